@@ -1,0 +1,157 @@
+#include "forms/application.h"
+
+#include "forms/dialogs.h"
+#include "forms/exceptions.h"
+#include "forms/form.h"
+#include "forms/qtbridge.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Handlers are wrapped where they are called; this catches whatever a toolkit callback of
+// the layer lets through, before it can unwind through Qt.
+class GuardedApplication : public QApplication
+{
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            Application->HandleException(std::current_exception());
+            return false;
+        }
+    }
+};
+
+std::string ExecutablePath()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+TApplication theApplication;
+
+} // namespace
+
+TApplication* Application = &theApplication;
+
+struct TApplication::Toolkit
+{
+    // Qt keeps references to these for the life of the application.
+    int argc = 1;
+    char name[8] = "addquiz";
+    char* argv[2] = {name, nullptr};
+    GuardedApplication application{argc, argv};
+};
+
+std::string ApplicationTitle(std::string_view executablePath)
+{
+    auto slash = executablePath.rfind('/');
+    auto name = executablePath.substr(slash == executablePath.npos ? 0 : slash + 1);
+    name = name.substr(0, name.find('.'));
+    QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (title.isEmpty())
+        return {};
+    // One character, even when it takes two UTF-16 units.
+    qsizetype first = title.at(0).isHighSurrogate() ? 2 : 1;
+    return FromQString(title.left(first) + title.mid(first).toLower());
+}
+
+std::string ErrorReportText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}
+
+TApplication::TApplication() : TComponent(nullptr), title_(ApplicationTitle(ExecutablePath())) {}
+
+TApplication::~TApplication()
+{
+    Shutdown();
+}
+
+void TApplication::Initialize()
+{
+    if (toolkit_)
+        return;
+    toolkit_ = std::make_unique<Toolkit>();
+    // Only the main window's closing ends the loop, never a message window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
+    // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
+    // captions never take Japanese glyph forms or turn into boxes.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                                                 QIcon(QStringLiteral(":/icons/MAINICON"))));
+}
+
+void TApplication::AddForm(const std::function<TForm*()>& create)
+{
+    Initialize();
+    try {
+        TForm* form = create();
+        if (!mainForm_)
+            mainForm_ = form;
+    } catch (const std::exception& e) {
+        // A program whose window cannot be built must not come up half-built.
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
+        ShowException(e.what());
+        Shutdown();
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+void TApplication::Run()
+{
+    if (mainForm_) {
+        mainForm_->Show();
+        QApplication::exec();
+    }
+    Shutdown();
+}
+
+void TApplication::Shutdown()
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    toolkit_.reset();
+}
+
+void TApplication::HandleException(std::exception_ptr failure) noexcept
+{
+    try {
+        if (auto* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Exception& e) {
+            ShowException(e.Message());
+        } catch (const std::exception& e) {
+            ShowException(e.what());
+        } catch (...) {
+            ShowException("Unknown failure");
+        }
+    } catch (...) {
+        // Even the report failed (out of memory): say so where it can still be seen.
+        std::fprintf(stderr, "%s: a failure could not be reported\n", title_.c_str());
+    }
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    TMessageForm(ErrorReportText(message), TMessageForm::Icon::Stop).ShowModal();
+}

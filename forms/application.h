@@ -1,0 +1,76 @@
+#pragma once
+
+#include "forms/classes.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TForm;
+
+// The program's one application object: title, icon, the event loop and the error report.
+// It exists before main runs and owns every form it creates.
+class TApplication : public TComponent
+{
+  public:
+    TApplication();
+    ~TApplication() override;
+
+    // From the executable's name, fixed at start-up; the caption of every message window.
+    const std::string& Title() const { return title_; }
+
+    // Starts the toolkit. Call once, before the first form.
+    void Initialize();
+
+    // Builds a form from its description; the first one becomes the main window. A
+    // description that does not resolve ends the program with a message that names the fault.
+    template <class F> void CreateForm(F*& reference)
+    {
+        AddForm([&]() -> TForm* {
+            reference = new F(this);
+            try {
+                reference->Load(F::Class());
+            } catch (...) {
+                delete reference;
+                reference = nullptr;
+                throw;
+            }
+            return reference;
+        });
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and runs the event loop until it is closed, then destroys the
+    // forms and the toolkit.
+    void Run();
+
+    // The error report for a failure that left an event handler: a modal box with the
+    // message and the stop icon. The loop goes on when it is closed.
+    void HandleException(std::exception_ptr failure) noexcept;
+    void ShowException(const std::string& message);
+
+    // Destroys the forms, then the toolkit. Run ends with it; tests that drive the toolkit
+    // themselves call it before main returns, while Qt's own globals still stand.
+    void Shutdown();
+
+  private:
+    void AddForm(const std::function<TForm*()>& create);
+
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
+};
+
+extern TApplication* Application;
+
+// The title the rule gives for an executable: its file name up to the first ".", every
+// character after the first in lower case.
+std::string ApplicationTitle(std::string_view executablePath);
+
+// A failure's message as the error report shows it: with a "." added unless it is empty or
+// ends in a character that sorts up to "." ("!" and "." get none).
+std::string ErrorReportText(const std::string& message);

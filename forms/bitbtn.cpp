@@ -1,0 +1,57 @@
+#include "forms/bitbtn.h"
+
+#include "forms/dispatch.h"
+#include "forms/formreader.h"
+#include "forms/qtbridge.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+class ButtonWidget : public QPushButton
+{
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // A focused desktop button answers Enter as well as Space; Qt's does so only in
+        // dialogs.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == 0)
+            animateClick();
+        else
+            QPushButton::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+TBitBtn::TBitBtn(TComponent* Owner, TControl* Parent)
+    : TWinControl(Owner, Parent, new ButtonWidget(Parent ? Parent->Handle() : nullptr))
+{
+    QObject::connect(static_cast<QPushButton*>(Handle()), &QPushButton::clicked,
+                     [this] { Dispatch([this] { OnClick(this); }); });
+}
+
+std::string TBitBtn::Caption() const
+{
+    return FromQString(static_cast<QPushButton*>(Handle())->text());
+}
+
+void TBitBtn::SetCaption(const std::string& caption)
+{
+    static_cast<QPushButton*>(Handle())->setText(ToQString(caption));
+}
+
+bool TBitBtn::ReadProperty(const TPropertyReader& p)
+{
+    if (p.Name() == "Caption")
+        SetCaption(p.String());
+    else if (p.Name() == "OnClick")
+        OnClick = p.NotifyEvent();
+    else
+        return TWinControl::ReadProperty(p);
+    return true;
+}

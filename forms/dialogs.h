@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class MessageBox;
+
+// The program's modal message window: the application title as caption, the text, and one
+// "OK" button that Enter and Escape press too. Opens centred on the screen.
+class TMessageForm
+{
+  public:
+    enum class Icon { None, Stop };
+
+    explicit TMessageForm(const std::string& text, Icon icon = Icon::None);
+    ~TMessageForm();
+
+    // Returns once the window is closed, with the window that was active before active again.
+    void ShowModal();
+
+  private:
+    std::unique_ptr<MessageBox> box_;
+};
+
+void ShowMessage(const std::string& text);

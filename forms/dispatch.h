@@ -1,0 +1,19 @@
+#pragma once
+
+#include "forms/application.h"
+
+#include <exception>
+
+// Runs an event handler at the border between the toolkit and the program. A failure must
+// not unwind through Qt's frames: it goes to the application's error report here, and the
+// event loop goes on. Returns false when the handler failed.
+template <class Handler> bool Dispatch(Handler&& handler) noexcept
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        Application->HandleException(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,177 @@
+#include "forms/edit.h"
+
+#include "forms/dispatch.h"
+#include "forms/formreader.h"
+#include "forms/qtbridge.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <limits>
+
+namespace {
+
+// The characters a keystroke types, as a desktop edit field sees them: printable text,
+// Backspace, Enter, Escape and Ctrl+letter. Empty for keys that only edit or move (Delete,
+// arrows, Home, function keys) and for Alt chords, which are shortcuts rather than typing.
+// Derived from the key, not the text: X11 gives Delete the text "\x7f", and synthetic
+// events give Ctrl+V a plain "v".
+std::u32string TypedCharacters(const QKeyEvent& event)
+{
+    const auto modifiers = event.modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const int key = event.key();
+    if (alt || (modifiers & Qt::MetaModifier))
+        return {};
+    switch (key) {
+    case Qt::Key_Backspace:
+        return {ctrl ? U'\x7f' : U'\b'};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return {U'\r'};
+    case Qt::Key_Escape:
+        return {U'\x1b'};
+    default:
+        break;
+    }
+    if (ctrl)
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? std::u32string{char32_t(key - Qt::Key_A + 1)}
+                                                    : std::u32string{};
+    std::u32string typed;
+    for (char32_t c : event.text().toUcs4())
+        if (c >= 32 && c != 0x7f)
+            typed += c;
+    return typed;
+}
+
+} // namespace
+
+class EditWidget : public QLineEdit
+{
+  public:
+    explicit EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
+    {
+        // No length limit: Qt's default stops at 32767 characters.
+        setMaxLength(std::numeric_limits<int>::max());
+    }
+
+  protected:
+    bool event(QEvent* e) override
+    {
+        // Claim typing keys before any shortcut can, so each of them reaches the filter.
+        if (e->type() == QEvent::ShortcutOverride &&
+            !TypedCharacters(static_cast<QKeyEvent&>(*e)).empty()) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const auto typed = TypedCharacters(*e);
+        if (typed.empty()) {
+            if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+                e->ignore();
+            else
+                QLineEdit::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+        if (typed.size() == 1) {
+            // One character left as it was: Qt's own editing does the rest (Backspace,
+            // Ctrl+V and replacing the selection included).
+            char32_t key = typed[0];
+            if (!owner_.KeyPress(key) || key == 0)
+                return;
+            if (key == typed[0])
+                QLineEdit::keyPressEvent(e);
+            else
+                insert(QString::fromUcs4(&key, 1));
+            return;
+        }
+        TypeEach(typed);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (e->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        // Close the composition (and remove the text it replaces), type the committed
+        // characters one by one as if keyed in, then show the new composition.
+        QInputMethodEvent close;
+        close.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+        QLineEdit::inputMethodEvent(&close);
+        TypeEach(e->commitString().toStdU32String());
+        QInputMethodEvent preedit(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&preedit);
+    }
+
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        // Qt selects on Tab only; a desktop field selects whenever it is entered other than
+        // by a left click, which places the cursor instead.
+        const bool leftClick = e->reason() == Qt::MouseFocusReason &&
+                               (QGuiApplication::mouseButtons() & Qt::LeftButton);
+        if (!leftClick)
+            selectAll();
+    }
+
+  private:
+    void TypeEach(const std::u32string& characters)
+    {
+        for (char32_t c : characters) {
+            char32_t key = c;
+            if (owner_.KeyPress(key) && key != 0)
+                insert(QString::fromUcs4(&key, 1));
+        }
+    }
+
+    TEdit& owner_;
+};
+
+TEdit::TEdit(TComponent* Owner, TControl* Parent)
+    : TWinControl(Owner, Parent, new EditWidget(*this, Parent ? Parent->Handle() : nullptr))
+{}
+
+std::string TEdit::Text() const
+{
+    return FromQString(static_cast<QLineEdit*>(Handle())->text());
+}
+
+void TEdit::SetText(const std::string& text)
+{
+    static_cast<QLineEdit*>(Handle())->setText(ToQString(text));
+}
+
+void TEdit::SelectAll()
+{
+    static_cast<QLineEdit*>(Handle())->selectAll();
+}
+
+void TEdit::Clear()
+{
+    static_cast<QLineEdit*>(Handle())->clear();
+}
+
+bool TEdit::KeyPress(char32_t& key)
+{
+    return Dispatch([&] { OnKeyPress(this, key); });
+}
+
+bool TEdit::ReadProperty(const TPropertyReader& p)
+{
+    if (p.Name() == "Text")
+        SetText(p.String());
+    else if (p.Name() == "OnKeyPress")
+        OnKeyPress = p.KeyPressEvent();
+    else
+        return TWinControl::ReadProperty(p);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <string>
+
+class TEdit : public TWinControl
+{
+  public:
+    TEdit(TComponent* Owner, TControl* Parent);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SelectAll();
+    void Clear();
+
+    // Sees every character typed into the field, keystroke or input-method commit, before
+    // the field takes it. Text the program writes does not pass it.
+    TKeyPressEvent OnKeyPress = [](TObject*, char32_t&) {};
+
+    bool ReadProperty(const TPropertyReader& property) override;
+
+  private:
+    friend class EditWidget;
+    // Runs OnKeyPress; false when it failed, in which case the key counts as discarded.
+    bool KeyPress(char32_t& key);
+};

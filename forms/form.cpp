@@ -1,0 +1,105 @@
+#include "forms/form.h"
+
+#include "forms/application.h"
+#include "forms/formreader.h"
+#include "forms/qtbridge.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+class FormWidget : public QWidget
+{
+  public:
+    explicit FormWidget(TForm& owner) : owner_(owner) {}
+
+  protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        QWidget::closeEvent(e);
+        // Closing the main window ends the program, with no question asked.
+        if (Application->MainForm() == &owner_)
+            QCoreApplication::quit();
+    }
+
+  private:
+    TForm& owner_;
+};
+
+std::vector<TWinControl*> TabChain(const TForm& form)
+{
+    std::vector<TWinControl*> chain;
+    for (auto* component : form.Components())
+        if (auto* control = dynamic_cast<TWinControl*>(component);
+            control && control->TabOrder() >= 0)
+            chain.push_back(control);
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+    return chain;
+}
+
+} // namespace
+
+TForm::TForm(TComponent* Owner) : TWinControl(Owner, nullptr, new FormWidget(*this)) {}
+
+std::string TForm::Caption() const
+{
+    return FromQString(Handle()->windowTitle());
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    Handle()->setWindowTitle(ToQString(caption));
+}
+
+void TForm::Show()
+{
+    Handle()->show();
+    Handle()->activateWindow();
+    if (auto* first = FirstInTabOrder())
+        first->SetFocus();
+}
+
+void TForm::Close()
+{
+    Handle()->close();
+}
+
+void TForm::Load(const TFormClassBase& cls)
+{
+    QFile file(":/forms/" + ToQString(cls.ClassName()));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EReadError("no window description for " + cls.ClassName() + " in the program");
+    const QByteArray text = file.readAll();
+    ReadForm(*this, cls, std::string_view(text.constData(), text.size()),
+             "form " + cls.ClassName());
+}
+
+bool TForm::ReadProperty(const TPropertyReader& p)
+{
+    if (p.Name() != "Caption")
+        return TWinControl::ReadProperty(p);
+    SetCaption(p.String());
+    return true;
+}
+
+void TForm::Loaded()
+{
+    // Qt's Tab chain follows creation order; the description's TabOrder decides instead.
+    // Qt skips hidden widgets by itself.
+    auto chain = TabChain(*this);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1]->Handle(), chain[i]->Handle());
+}
+
+TWinControl* TForm::FirstInTabOrder() const
+{
+    for (auto* control : TabChain(*this))
+        if (control->Visible())
+            return control;
+    return nullptr;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "forms/controls.h"
+
+#include <string>
+
+// Static text that sizes itself to its caption.
+class TLabel : public TControl
+{
+  public:
+    TLabel(TComponent* Owner, TControl* Parent);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    bool ReadProperty(const TPropertyReader& property) override;
+    void Loaded() override { AdjustSize(); }
+
+  private:
+    void AdjustSize();
+};

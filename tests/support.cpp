@@ -1,0 +1,40 @@
+#include "support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key)
+{
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::answer);
+    timer_.start();
+}
+
+void MessageAnswerer::answer()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    shown.push_back(
+        {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
+    QTest::keyClick(box, key_);
+}
+
+QStringList MessageAnswerer::texts() const
+{
+    QStringList result;
+    for (const auto& message : shown)
+        result << message.text;
+    return result;
+}
+
+QWidget* Widget(const QString& name)
+{
+    for (auto* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            return window;
+        if (auto* child = window->findChild<QWidget*>(name))
+            return child;
+    }
+    return nullptr;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "forms/application.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtTest>
+#include <vector>
+
+// A test runs on the toolkit that the application object starts, and shuts it down before
+// Qt's own globals go.
+#define FORMS_TEST_MAIN(TestClass)                                                                 \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        Application->Initialize();                                                                 \
+        int result = 0;                                                                            \
+        {                                                                                          \
+            TestClass test;                                                                        \
+            result = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        Application->Shutdown();                                                                   \
+        return result;                                                                             \
+    }
+
+struct ShownMessage
+{
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+    int buttons;
+};
+
+// Answers every modal window as it opens, as a user would: by pressing a key on it. Keeps
+// what each one showed.
+class MessageAnswerer : public QObject
+{
+  public:
+    explicit MessageAnswerer(Qt::Key key = Qt::Key_Return);
+
+    std::vector<ShownMessage> shown;
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+
+  private:
+    void answer();
+
+    Qt::Key key_;
+    QTimer timer_;
+};
+
+// The widget of that name in the window that has it.
+QWidget* Widget(const QString& name);
