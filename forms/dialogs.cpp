@@ -50,9 +50,12 @@ void TMessageForm::ShowModal()
     QPointer<QWidget> previous = QApplication::activeWindow();
     box_->exec();
     // Without a window manager Qt activates nothing when a modal window closes, and the
-    // caller's next SetFocus would go nowhere.
-    if (previous)
+    // caller's next SetFocus would go nowhere. The activation arrives as a window-system
+    // event: take it now, but no user input, which must wait for the handler to finish.
+    if (previous) {
         previous->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void ShowMessage(const std::string& text)

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -18,6 +19,13 @@ class FormWidget : public QWidget
     explicit FormWidget(TForm& owner) : owner_(owner) {}
 
   protected:
+    bool event(QEvent* e) override
+    {
+        if (!framed_ && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate))
+            FitIntoFrame();
+        return QWidget::event(e);
+    }
+
     void closeEvent(QCloseEvent* e) override
     {
         QWidget::closeEvent(e);
@@ -27,7 +35,19 @@ class FormWidget : public QWidget
     }
 
   private:
+    // The designed size is the outer one, but the frame is known only once the window is on
+    // screen (and under a window manager, once it has framed it): shrink to fit, once.
+    void FitIntoFrame()
+    {
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull())
+            return;
+        framed_ = true;
+        resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
+    }
+
     TForm& owner_;
+    bool framed_ = false;
 };
 
 std::vector<TWinControl*> TabChain(const TForm& form)
