@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 
 MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key)
 {
@@ -15,8 +16,9 @@ void MessageAnswerer::answer()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    shown.push_back(
-        {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
+    shown.push_back({box->windowTitle(), box->text(), box->icon(),
+                     static_cast<int>(box->buttons().size()), box->frameGeometry(),
+                     box->screen()->availableGeometry()});
     QTest::keyClick(box, key_);
 }
 

@@ -30,6 +30,8 @@ struct ShownMessage
     QString text;
     QMessageBox::Icon icon;
     int buttons;
+    QRect frame;      // where it opened
+    QRect screenArea; // the available area of its screen
 };
 
 // Answers every modal window as it opens, as a user would: by pressing a key on it. Keeps

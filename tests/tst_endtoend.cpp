@@ -1,0 +1,77 @@
+#include "xserver.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+// The real program as a user runs it, on a display server of the test's own.
+class tst_EndToEnd : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void startsShowsAndClosesCleanly_data();
+    void startsShowsAndClosesCleanly();
+};
+
+void tst_EndToEnd::startsShowsAndClosesCleanly_data()
+{
+    QTest::addColumn<bool>("underValgrind");
+    QTest::newRow("plain") << false;
+    QTest::newRow("under valgrind, leak check") << true;
+}
+
+void tst_EndToEnd::startsShowsAndClosesCleanly()
+{
+    QFETCH(bool, underValgrind);
+    XServer x;
+    QVERIFY2(x.isRunning(), "Xvfb did not start");
+    QTemporaryDir runtime;
+    QProcess program;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", x.display());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    program.setProcessEnvironment(environment);
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString valgrindLog = runtime.filePath("valgrind.log");
+    if (underValgrind)
+        program.start("valgrind", {"--leak-check=full", "--errors-for-leak-kinds=definite",
+                                   "--error-exitcode=99", "--suppressions=" VALGRIND_SUPPRESSIONS,
+                                   "--log-file=" + valgrindLog, ADDQUIZ_BINARY});
+    else
+        program.start(ADDQUIZ_BINARY, {});
+    QVERIFY(program.waitForStarted(5000));
+    xcb_window_t window = XCB_WINDOW_NONE;
+    while (clock.elapsed() < 60000 && program.state() == QProcess::Running) {
+        window = x.findMappedWindow("Form1");
+        if (window != XCB_WINDOW_NONE && !x.isBlank(window))
+            break;
+        QThread::usleep(500);
+    }
+    QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
+    qInfo("window mapped and painted %lld ms after start", clock.elapsed());
+    // No window manager here: the window is unframed, so its outer size is the client's.
+    QCOMPARE(x.geometry(window), QRect(192, 114, 696, 480));
+
+    x.sendDeleteWindow(window);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    if (underValgrind) {
+        QFile log(valgrindLog);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray report = log.readAll();
+        QVERIFY2(program.exitCode() == 0, report.constData());
+        const auto summary = report.lastIndexOf("ERROR SUMMARY");
+        qInfo("valgrind: %s",
+              report.mid(summary, report.indexOf('\n', summary) - summary).constData());
+    }
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(tst_EndToEnd)
+#include "tst_endtoend.moc"

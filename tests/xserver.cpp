@@ -1,0 +1,132 @@
+#include "xserver.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply> ReplyPtr<Reply> Own(Reply* reply)
+{
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+} // namespace
+
+XServer::XServer()
+{
+    for (int number = 90; number < 190 && !connection_; ++number) {
+        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+            continue;
+        display_ = QString(":%1").arg(number);
+        server_.setProgram("Xvfb");
+        server_.setArguments({display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start();
+        if (!server_.waitForStarted(5000))
+            return;
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
+            auto* connection = xcb_connect(display_.toLatin1().constData(), nullptr);
+            if (!xcb_connection_has_error(connection)) {
+                connection_ = connection;
+                root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+                break;
+            }
+            xcb_disconnect(connection);
+            QThread::msleep(5);
+        }
+        if (!connection_)
+            server_.waitForFinished(2000); // lost the race for this display; try the next
+    }
+}
+
+XServer::~XServer()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+        server_.waitForFinished(2000);
+    }
+}
+
+xcb_atom_t XServer::atom(const char* name)
+{
+    auto reply = Own(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t XServer::findMappedWindow(const QByteArray& title)
+{
+    auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        auto attributes = Own(xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        auto name = Own(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_NAME,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                   nullptr));
+        if (!name)
+            continue;
+        QByteArray value(static_cast<const char*>(xcb_get_property_value(name.get())),
+                         xcb_get_property_value_length(name.get()));
+        if (value == title)
+            return children[i];
+    }
+    return XCB_WINDOW_NONE;
+}
+
+QRect XServer::geometry(xcb_window_t window)
+{
+    auto reply =
+        Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    return reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
+}
+
+bool XServer::isBlank(xcb_window_t window)
+{
+    QRect area = geometry(window);
+    if (area.isEmpty())
+        return true;
+    auto image =
+        Own(xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                                              area.height() / 2, area.width(), 1, ~0u),
+                                nullptr));
+    if (!image)
+        return true;
+    const uint8_t* data = xcb_get_image_data(image.get());
+    for (int i = 0; i < xcb_get_image_data_length(image.get()); ++i)
+        if (data[i] != 0)
+            return false;
+    return true;
+}
+
+void XServer::sendDeleteWindow(xcb_window_t window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
