@@ -9,6 +9,31 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+
+// Qt takes seconds to lay out a message of a million characters, with the program frozen
+// meanwhile; one of a thousand opens at once and still reads well. Longer ones keep their
+// start and end.
+constexpr qsizetype maxShownCharacters = 1000;
+
+QString Shortened(const QString& text)
+{
+    if (text.size() <= maxShownCharacters)
+        return text;
+    const QList<uint> characters = text.toUcs4();
+    const qsizetype count = characters.size();
+    if (count <= maxShownCharacters)
+        return text;
+    const qsizetype head = maxShownCharacters / 2;
+    const qsizetype tail = maxShownCharacters - head - 1;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), head) +
+           QChar(0x2026) +
+           QString::fromUcs4(
+               reinterpret_cast<const char32_t*>(characters.constData() + count - tail), tail);
+}
+
+} // namespace
+
 class MessageBox : public QMessageBox
 {
   public:
@@ -36,7 +61,7 @@ TMessageForm::TMessageForm(const std::string& text, Icon icon)
     box_->setIcon(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon);
     // Texts quote what the user typed: never read them as markup.
     box_->setTextFormat(Qt::PlainText);
-    box_->setText(ToQString(text));
+    box_->setText(Shortened(ToQString(text)));
     // Not the stock Ok button: some styles draw an icon on it.
     auto* ok = box_->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box_->setDefaultButton(ok);

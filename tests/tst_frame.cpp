@@ -1,4 +1,5 @@
 #include "forms/application.h"
+#include "forms/convert.h"
 #include "forms/exceptions.h"
 #include "forms/random.h"
 #include "src/unit1.h"
@@ -44,6 +45,8 @@ class tst_Frame : public QObject
     void failedCheckLeavesRevealHidden();
     void messageWindowOpensCentred_data();
     void messageWindowOpensCentred();
+    void longReportIsShortenedInTheMiddle_data();
+    void longReportIsShortenedInTheMiddle();
     void failureOfAnyKindIsReported_data();
     void failureOfAnyKindIsReported();
     void closingMainWindowEndsLoop();
@@ -213,6 +216,47 @@ void tst_Frame::messageWindowOpensCentred()
     const auto& shown = messages->shown.front();
     QCOMPARE(shown.frame.center(), shown.screenArea.center());
     QCOMPARE(shown.caption, "tst_frame");
+}
+
+void tst_Frame::longReportIsShortenedInTheMiddle_data()
+{
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a few hundred characters") << QString(300, '7') << true;
+    QTest::newRow("up to the limit") << QString(1000 - 32, '7') << true;
+    QTest::newRow("one past the limit") << QString(1000 - 31, '7') << false;
+    QTest::newRow("ideographs") << QString(2000, QChar(0x4E09)) << false;
+    QTest::newRow("beyond 16 bits")
+        << QString::fromUcs4(std::u32string(2000, U'\U0001F600').data(), 2000) << false;
+    QTest::newRow("a megabyte") << QString(1 << 20, '7') << false;
+}
+
+void tst_Frame::longReportIsShortenedInTheMiddle()
+{
+    QFETCH(QString, operand);
+    QFETCH(bool, whole);
+    const QString full = "'" + operand + "' is not a valid integer value.";
+    Form1->BitBtn3->SetVisible(true);
+    Form1->Edit1->SetText(operand.toStdString());
+    try {
+        StrToInt(Form1->Edit1->Text());
+        QFAIL("converted");
+    } catch (const EConvertError& e) {
+        QCOMPARE(QString::fromStdString(e.Message()) + ".", full);
+    }
+    Click("BitBtn3");
+    QCOMPARE(messages->shown.size(), 1u);
+    const QString shown = messages->shown.front().text;
+    if (whole) {
+        QCOMPARE(shown, full);
+        return;
+    }
+    const auto characters = shown.toUcs4();
+    const auto fullCharacters = full.toUcs4();
+    QCOMPARE(characters.size(), 1000);
+    QCOMPARE(characters.mid(0, 500), fullCharacters.mid(0, 500));
+    QCOMPARE(characters[500], uint(0x2026));
+    QCOMPARE(characters.mid(501), fullCharacters.mid(fullCharacters.size() - 499));
 }
 
 void tst_Frame::failureOfAnyKindIsReported_data()
