@@ -1,20 +1,41 @@
-# make run   installs what is missing, builds, starts the window
-# make test  the same set-up, then every test, headless
+# make run        installs what is missing, builds, starts the window
+# make test       the same set-up, then every test, headless
+# make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
+# make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
+# make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
 
-PRESET := default
-BINARY := build/$(PRESET)/src/addquiz
+FUZZ_SECONDS ?= 60
+MONKEY_ACTIONS ?= 200000
 
-.PHONY: run test setup build
+.PHONY: run test test-asan fuzz monkey setup build build-asan
 
 run: build
-	$(BINARY)
+	build/default/src/addquiz
 
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset default
+
+test-asan: build-asan
+	ctest --preset asan
+
+fuzz: setup
+	@tools/install-packages debian-packages-fuzz.txt
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/tests/fuzz/fuzz_strtoint -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    build/fuzz/corpus tests/fuzz/corpus
+
+monkey: build
+	MONKEY_ACTIONS=$(MONKEY_ACTIONS) QT_QPA_PLATFORM=offscreen build/default/tests/tst_monkey
 
 build: setup
-	cmake --preset $(PRESET)
-	cmake --build --preset $(PRESET)
+	cmake --preset default
+	cmake --build --preset default
+
+build-asan: setup
+	cmake --preset asan
+	cmake --build --preset asan
 
 setup:
 	@tools/install-packages debian-packages.txt

@@ -44,6 +44,7 @@ class MessageAnswerer : public QObject
     std::vector<ShownMessage> shown;
     QStringList texts() const;
     void clear() { shown.clear(); }
+    void setKey(Qt::Key key) { key_ = key; }
 
   private:
     void answer();

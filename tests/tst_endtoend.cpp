@@ -18,8 +18,11 @@ class tst_EndToEnd : public QObject
 void tst_EndToEnd::startsShowsAndClosesCleanly_data()
 {
     QTest::addColumn<bool>("underValgrind");
+    // A sanitized build checks its own leaks at exit; valgrind cannot run it.
     QTest::newRow("plain") << false;
+#ifndef ADDQUIZ_SANITIZE
     QTest::newRow("under valgrind, leak check") << true;
+#endif
 }
 
 void tst_EndToEnd::startsShowsAndClosesCleanly()
@@ -69,8 +72,8 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
         qInfo("valgrind: %s",
               report.mid(summary, report.indexOf('\n', summary) - summary).constData());
     }
-    QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

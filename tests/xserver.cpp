@@ -1,8 +1,6 @@
 #include "xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -20,30 +18,28 @@ template <class Reply> ReplyPtr<Reply> Own(Reply* reply)
 
 XServer::XServer()
 {
-    for (int number = 90; number < 190 && !connection_; ++number) {
-        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-            continue;
-        display_ = QString(":%1").arg(number);
-        server_.setProgram("Xvfb");
-        server_.setArguments({display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start();
-        if (!server_.waitForStarted(5000))
-            return;
-        QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired() && server_.state() == QProcess::Running) {
-            auto* connection = xcb_connect(display_.toLatin1().constData(), nullptr);
-            if (!xcb_connection_has_error(connection)) {
-                connection_ = connection;
-                root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-                break;
-            }
-            xcb_disconnect(connection);
-            QThread::msleep(5);
-        }
-        if (!connection_)
-            server_.waitForFinished(2000); // lost the race for this display; try the next
+    // Xvfb picks a free display itself and names it on stdout once it listens: no race with
+    // other servers for a display number, and no connecting to someone else's.
+    server_.setProgram("Xvfb");
+    server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.start();
+    if (!server_.waitForStarted(5000))
+        return;
+    QDeadlineTimer deadline(20000);
+    while (!server_.canReadLine() && server_.waitForReadyRead(int(deadline.remainingTime())))
+        ;
+    const QByteArray number = server_.readLine().trimmed();
+    if (number.isEmpty())
+        return;
+    display_ = ":" + QString::fromLatin1(number);
+    auto* connection = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
     }
+    connection_ = connection;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 XServer::~XServer()

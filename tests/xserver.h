@@ -5,7 +5,7 @@
 #include <QString>
 #include <xcb/xcb.h>
 
-// An Xvfb of the caller's own, on the first free display, with a client connection to it.
+// An Xvfb of the caller's own, on a free display, with a client connection to it.
 // Stopped, by its pid, when this goes.
 class XServer
 {
