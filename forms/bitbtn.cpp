@@ -18,9 +18,11 @@ class ButtonWidget : public QPushButton
     void keyPressEvent(QKeyEvent* e) override
     {
         // A focused desktop button answers Enter as well as Space; Qt's does so only in
-        // dialogs.
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == 0)
-            animateClick();
+        // dialogs. At once, not with animateClick(): its timer would click later, even
+        // inside a message window that a handler opened meanwhile.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            (e->modifiers() & ~Qt::KeypadModifier) == 0)
+            click();
         else
             QPushButton::keyPressEvent(e);
     }

@@ -59,6 +59,8 @@ class tst_Quiz : public QObject
     void selectsWholeTextOnFocus_data();
     void selectsWholeTextOnFocus();
 
+    void keyOnFocusedButtonClicksAtOnce_data();
+    void keyOnFocusedButtonClicksAtOnce();
     void drawSequenceFromZero();
     void drawKeepsAnswerAndRevealButton();
     void check_data();
@@ -292,6 +294,26 @@ void tst_Quiz::selectsWholeTextOnFocus()
     }
     QCOMPARE(FocusName(), "Edit1");
     QCOMPARE(edit1->selectedText(), selected ? "123" : "");
+}
+
+void tst_Quiz::keyOnFocusedButtonClicksAtOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// A delayed click once fired later, inside a message window of another handler.
+void tst_Quiz::keyOnFocusedButtonClicksAtOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Form1->BitBtn1->SetFocus();
+    QTest::keyClick(Button("BitBtn1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Edit("Edit2")->text(), "3");
+    QCOMPARE(FocusName(), "Edit3");
 }
 
 void tst_Quiz::drawSequenceFromZero()
