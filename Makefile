@@ -3,11 +3,12 @@
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
+# make bench      start-up and footprint against a bare Qt window, and each handler's cost
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
 
-.PHONY: run test test-asan fuzz monkey setup build build-asan
+.PHONY: run test test-asan fuzz monkey bench setup build build-asan
 
 run: build
 	build/default/src/addquiz
@@ -28,6 +29,13 @@ fuzz: setup
 
 monkey: build
 	MONKEY_ACTIONS=$(MONKEY_ACTIONS) QT_QPA_PLATFORM=offscreen build/default/tests/tst_monkey
+
+bench: setup
+	cmake --preset release
+	cmake --build --preset release
+	build/release/bench/bench_startup --runs 15 build/release/src/addquiz \
+	    build/release/bench/bench_reference
+	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
 
 build: setup
 	cmake --preset default

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,35 @@ class GuardedApplication : public QApplication
         }
     }
 };
+
+// Runs a function once, when the event loop is next idle after the widget's first paint.
+class FirstPaintHook : public QObject
+{
+  public:
+    FirstPaintHook(QWidget* widget, void (*function)()) : function_(function)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, function_);
+        }
+        return false;
+    }
+
+  private:
+    void (*function_)();
+};
+
+// The desktop's stock application icon, or the program's own where the theme has none.
+void LoadIcon()
+{
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                                                 QIcon(QStringLiteral(":/icons/MAINICON"))));
+}
 
 std::string ExecutablePath()
 {
@@ -95,8 +125,6 @@ void TApplication::Initialize()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("WenQuanYi Micro Hei"),
                                 QStringLiteral("Noto Sans CJK SC")});
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("application-x-executable"),
-                                                 QIcon(QStringLiteral(":/icons/MAINICON"))));
 }
 
 void TApplication::AddForm(const std::function<TForm*()>& create)
@@ -118,8 +146,12 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
 void TApplication::Run()
 {
     if (mainForm_) {
+        // Reading the icon theme costs a quarter of the start-up, and the icon shows only in
+        // the task bar: the window comes first, the icon the moment after.
+        auto* iconLoader = new FirstPaintHook(mainForm_->Handle(), &LoadIcon);
         mainForm_->Show();
         QApplication::exec();
+        delete iconLoader;
     }
     Shutdown();
 }

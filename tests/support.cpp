@@ -9,13 +9,22 @@ MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key)
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::answer);
     timer_.start();
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool MessageAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched))
+        painted_ = watched;
+    return false;
 }
 
 void MessageAnswerer::answer()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || box != painted_)
         return;
+    painted_ = nullptr;
     shown.push_back({box->windowTitle(), box->text(), box->icon(),
                      static_cast<int>(box->buttons().size()), box->frameGeometry(),
                      box->screen()->availableGeometry()});

@@ -34,8 +34,8 @@ struct ShownMessage
     QRect screenArea; // the available area of its screen
 };
 
-// Answers every modal window as it opens, as a user would: by pressing a key on it. Keeps
-// what each one showed.
+// Answers every modal window once it is on screen, as a user would: by pressing a key on it.
+// Keeps what each one showed.
 class MessageAnswerer : public QObject
 {
   public:
@@ -46,11 +46,15 @@ class MessageAnswerer : public QObject
     void clear() { shown.clear(); }
     void setKey(Qt::Key key) { key_ = key; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void answer();
 
     Qt::Key key_;
     QTimer timer_;
+    QObject* painted_ = nullptr; // the last message box that has painted itself
 };
 
 // The widget of that name in the window that has it.

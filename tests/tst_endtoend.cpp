@@ -60,6 +60,9 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     // No window manager here: the window is unframed, so its outer size is the client's.
     QCOMPARE(x.geometry(window), QRect(192, 114, 696, 480));
 
+    // The icon follows the first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(x.hasProperty(window, "_NET_WM_ICON"), 30000);
+
     x.sendDeleteWindow(window);
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

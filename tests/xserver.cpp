@@ -113,6 +113,15 @@ bool XServer::isBlank(xcb_window_t window)
     return true;
 }
 
+bool XServer::hasProperty(xcb_window_t window, const char* name)
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+        nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
 void XServer::sendDeleteWindow(xcb_window_t window)
 {
     xcb_client_message_event_t event{};

@@ -24,6 +24,8 @@ class XServer
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
+    // Whether the window carries that property, such as _NET_WM_ICON.
+    bool hasProperty(xcb_window_t window, const char* name);
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
 
