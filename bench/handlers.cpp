@@ -21,13 +21,13 @@ class bench_Handlers : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
     void handler_data();
     void handler();
 
-  private:
+private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<MessageAnswerer> messages;
 };

@@ -20,7 +20,7 @@ namespace {
 // the layer lets through, before it can unwind through Qt.
 class GuardedApplication : public QApplication
 {
-  public:
+public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override
@@ -37,7 +37,7 @@ class GuardedApplication : public QApplication
 // Runs a function once, when the event loop is next idle after the widget's first paint.
 class FirstPaintHook : public QObject
 {
-  public:
+public:
     FirstPaintHook(QWidget* widget, void (*function)()) : function_(function)
     {
         widget->installEventFilter(this);
@@ -52,7 +52,7 @@ class FirstPaintHook : public QObject
         return false;
     }
 
-  private:
+private:
     void (*function_)();
 };
 

@@ -14,7 +14,7 @@ class TForm;
 // It exists before main runs and owns every form it creates.
 class TApplication : public TComponent
 {
-  public:
+public:
     TApplication();
     ~TApplication() override;
 
@@ -56,7 +56,7 @@ class TApplication : public TComponent
     // themselves call it before main returns, while Qt's own globals still stand.
     void Shutdown();
 
-  private:
+private:
     void AddForm(const std::function<TForm*()>& create);
 
     std::string title_;

@@ -11,10 +11,10 @@ namespace {
 
 class ButtonWidget : public QPushButton
 {
-  public:
+public:
     using QPushButton::QPushButton;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         // A focused desktop button answers Enter as well as Space; Qt's does so only in

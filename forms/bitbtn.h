@@ -7,7 +7,7 @@
 // A push button that shows its caption.
 class TBitBtn : public TWinControl
 {
-  public:
+public:
     TBitBtn(TComponent* Owner, TControl* Parent);
 
     std::string Caption() const;

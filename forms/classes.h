@@ -6,7 +6,7 @@
 
 class TObject
 {
-  public:
+public:
     virtual ~TObject() = default;
 };
 
@@ -17,7 +17,7 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 // Something with a name that its owner destroys.
 class TComponent : public TObject
 {
-  public:
+public:
     explicit TComponent(TComponent* Owner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -29,11 +29,11 @@ class TComponent : public TObject
     // What this owns, in order of creation.
     const std::vector<TComponent*>& Components() const { return components_; }
 
-  protected:
+protected:
     // Owners whose own teardown needs its parts gone first call this early.
     void DestroyComponents();
 
-  private:
+private:
     TComponent* owner_;
     std::string name_;
     std::vector<TComponent*> components_;

@@ -9,7 +9,7 @@ class TPropertyReader;
 // A visible thing on a form, backed by one toolkit widget that it owns.
 class TControl : public TComponent
 {
-  public:
+public:
     ~TControl() override;
 
     // For a window the outer frame; for a control the rectangle in its parent's client area.
@@ -44,11 +44,11 @@ class TControl : public TComponent
     // The toolkit widget, for the layer itself and for tests that drive it.
     QWidget* Handle() const { return widget_; }
 
-  protected:
+protected:
     // Takes ownership of widget; parent is null for a window.
     TControl(TComponent* owner, TControl* parent, QWidget* widget);
 
-  private:
+private:
     void ReadFontProperty(const TPropertyReader& property);
 
     QWidget* widget_;
@@ -61,7 +61,7 @@ class TControl : public TComponent
 // A control that can hold the keyboard focus.
 class TWinControl : public TControl
 {
-  public:
+public:
     // Place in the Tab chain of the window, counted from 0; -1 for none.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
@@ -70,9 +70,9 @@ class TWinControl : public TControl
 
     bool ReadProperty(const TPropertyReader& property) override;
 
-  protected:
+protected:
     using TControl::TControl;
 
-  private:
+private:
     int tabOrder_ = -1;
 };

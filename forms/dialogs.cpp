@@ -36,10 +36,10 @@ QString Shortened(const QString& text)
 
 class MessageBox : public QMessageBox
 {
-  public:
+public:
     using QMessageBox::QMessageBox;
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);

@@ -9,7 +9,7 @@ class MessageBox;
 // "OK" button that Enter and Escape press too. Opens centred on the screen.
 class TMessageForm
 {
-  public:
+public:
     enum class Icon { None, Stop };
 
     explicit TMessageForm(const std::string& text, Icon icon = Icon::None);
@@ -18,7 +18,7 @@ class TMessageForm
     // Returns once the window is closed, with the window that was active before active again.
     void ShowModal();
 
-  private:
+private:
     std::unique_ptr<MessageBox> box_;
 };
 

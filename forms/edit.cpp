@@ -51,14 +51,14 @@ std::u32string TypedCharacters(const QKeyEvent& event)
 
 class EditWidget : public QLineEdit
 {
-  public:
+public:
     explicit EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
     {
         // No length limit: Qt's default stops at 32767 characters.
         setMaxLength(std::numeric_limits<int>::max());
     }
 
-  protected:
+protected:
     bool event(QEvent* e) override
     {
         // Claim typing keys before any shortcut can, so each of them reaches the filter.
@@ -123,7 +123,7 @@ class EditWidget : public QLineEdit
             selectAll();
     }
 
-  private:
+private:
     void TypeEach(const std::u32string& characters)
     {
         for (char32_t c : characters) {
@@ -160,6 +160,11 @@ void TEdit::Clear()
     static_cast<QLineEdit*>(Handle())->clear();
 }
 
+void TEdit::SetDigitsWanted(bool digits)
+{
+    Handle()->setInputMethodHints(digits ? Qt::ImhDigitsOnly : Qt::ImhNone);
+}
+
 bool TEdit::KeyPress(char32_t& key)
 {
     return Dispatch([&] { OnKeyPress(this, key); });
@@ -171,6 +176,10 @@ bool TEdit::ReadProperty(const TPropertyReader& p)
         SetText(p.String());
     else if (p.Name() == "OnKeyPress")
         OnKeyPress = p.KeyPressEvent();
+    else if (p.Name() == "InputHint" && (p.Identifier() == "digits" || p.Identifier() == "text"))
+        SetDigitsWanted(p.Identifier() == "digits");
+    else if (p.Name() == "InputHint")
+        p.Fail("expected digits or text");
     else
         return TWinControl::ReadProperty(p);
     return true;

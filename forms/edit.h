@@ -6,13 +6,15 @@
 
 class TEdit : public TWinControl
 {
-  public:
+public:
     TEdit(TComponent* Owner, TControl* Parent);
 
     std::string Text() const;
     void SetText(const std::string& text);
     void SelectAll();
     void Clear();
+    // Tells input methods and on-screen keyboards to offer digits; filters nothing itself.
+    void SetDigitsWanted(bool digits);
 
     // Sees every character typed into the field, keystroke or input-method commit, before
     // the field takes it. Text the program writes does not pass it.
@@ -20,7 +22,7 @@ class TEdit : public TWinControl
 
     bool ReadProperty(const TPropertyReader& property) override;
 
-  private:
+private:
     friend class EditWidget;
     // Runs OnKeyPress; false when it failed, in which case the key counts as discarded.
     bool KeyPress(char32_t& key);

@@ -6,19 +6,19 @@
 // Base of every failure the program raises on purpose; the event loop shows its message.
 class Exception : public std::runtime_error
 {
-  public:
+public:
     explicit Exception(const std::string& message) : std::runtime_error(message), message_(message)
     {}
     // Whole, even where a quoted text holds a NUL that would end what().
     const std::string& Message() const { return message_; }
 
-  private:
+private:
     std::string message_;
 };
 
 // A text that is not a number.
 class EConvertError : public Exception
 {
-  public:
+public:
     using Exception::Exception;
 };

@@ -15,10 +15,10 @@ namespace {
 
 class FormWidget : public QWidget
 {
-  public:
+public:
     explicit FormWidget(TForm& owner) : owner_(owner) {}
 
-  protected:
+protected:
     bool event(QEvent* e) override
     {
         if (!framed_ && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate))
@@ -34,7 +34,7 @@ class FormWidget : public QWidget
             QCoreApplication::quit();
     }
 
-  private:
+private:
     // The designed size is the outer one, but the frame is known only once the window is on
     // screen (and under a window manager, once it has framed it): shrink to fit, once.
     void FitIntoFrame()

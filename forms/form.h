@@ -10,7 +10,7 @@
 // description embedded in the program.
 class TForm : public TWinControl
 {
-  public:
+public:
     explicit TForm(TComponent* Owner);
 
     std::string Caption() const;
@@ -35,6 +35,6 @@ class TForm : public TWinControl
     bool ReadProperty(const TPropertyReader& property) override;
     void Loaded() override;
 
-  private:
+private:
     TWinControl* FirstInTabOrder() const;
 };

@@ -14,7 +14,7 @@ class TForm;
 // reaches the controls, and its handlers, by which events reach the program.
 class TFormClassBase
 {
-  public:
+public:
     const std::string& ClassName() const { return className_; }
 
     // Fields in declaration order; each binds a created control, false when its class does
@@ -32,14 +32,14 @@ class TFormClassBase
     std::optional<TKeyPressEvent> KeyPressEvent(TForm& form, const std::string& name) const;
     bool HasHandler(const std::string& name) const;
 
-  protected:
+protected:
     explicit TFormClassBase(std::string className) : className_(std::move(className)) {}
 
     std::vector<Field> fields_;
     std::vector<std::pair<std::string, std::function<TNotifyEvent(TForm&)>>> notifyHandlers_;
     std::vector<std::pair<std::string, std::function<TKeyPressEvent(TForm&)>>> keyHandlers_;
 
-  private:
+private:
     std::string className_;
 };
 
@@ -47,7 +47,7 @@ class TFormClassBase
 //   TFormClass<TForm1>("TForm1").Field("Edit1", &TForm1::Edit1).Handler("Go", &TForm1::Go)
 template <class F> class TFormClass : public TFormClassBase
 {
-  public:
+public:
     explicit TFormClass(std::string className) : TFormClassBase(std::move(className)) {}
 
     template <class C> TFormClass&& Field(std::string name, C* F::*member) &&

@@ -6,6 +6,8 @@
 #include "forms/form.h"
 #include "forms/label.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <set>
 
@@ -66,10 +68,10 @@ std::vector<Section> Parse(std::string_view text, const std::string& source)
 }
 
 void ReadProperties(TControl& control, const Section& section, TForm& form,
-                    const TFormClassBase& cls)
+                    const TFormClassBase& cls, std::vector<TPropertyReader::Reference>& references)
 {
     for (const auto& [where, name, value] : section.properties) {
-        TPropertyReader reader(where, name, value, form, cls);
+        TPropertyReader reader(where, name, value, form, cls, references);
         if (!control.ReadProperty(reader))
             reader.Fail(section.className + " has no such property");
     }
@@ -79,10 +81,26 @@ void ReadProperties(TControl& control, const Section& section, TForm& form,
 } // namespace
 
 TPropertyReader::TPropertyReader(std::string where, std::string name, std::string value,
-                                 TForm& form, const TFormClassBase& cls)
+                                 TForm& form, const TFormClassBase& cls,
+                                 std::vector<Reference>& references)
     : where_(std::move(where)), name_(std::move(name)), value_(std::move(value)), form_(form),
-      class_(cls)
+      class_(cls), references_(references)
 {}
+
+std::string TPropertyReader::Identifier() const
+{
+    const bool valid = !value_.empty() && std::all_of(value_.begin(), value_.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+    if (!valid)
+        Fail("expected a name");
+    return value_;
+}
+
+void TPropertyReader::Control(std::function<bool(TControl*)> bind) const
+{
+    references_.push_back({where_ + ": " + name_ + " = " + value_, Identifier(), std::move(bind)});
+}
 
 void TPropertyReader::Fail(const std::string& why) const
 {
@@ -164,8 +182,9 @@ void ReadForm(TForm& form, const TFormClassBase& cls, std::string_view text,
     if (sections.empty() || sections[0].className != cls.ClassName())
         throw EReadError(source + ": the description must begin with [Name: " + cls.ClassName() +
                          "]");
+    std::vector<TPropertyReader::Reference> references;
     form.SetName(sections[0].name);
-    ReadProperties(form, sections[0], form, cls);
+    ReadProperties(form, sections[0], form, cls, references);
 
     std::set<std::string> names{sections[0].name};
     std::set<std::string> boundFields;
@@ -184,7 +203,16 @@ void ReadForm(TForm& form, const TFormClassBase& cls, std::string_view text,
                                  cls.ClassName() + "::" + section.name);
             boundFields.insert(section.name);
         }
-        ReadProperties(*control, section, form, cls);
+        ReadProperties(*control, section, form, cls, references);
+    }
+    for (const auto& reference : references) {
+        auto& components = form.Components();
+        auto named = std::find_if(components.begin(), components.end(),
+                                  [&](auto* c) { return c->Name() == reference.name; });
+        if (named == components.end())
+            throw EReadError(reference.where + ": no control of that name");
+        if (!reference.bind(dynamic_cast<TControl*>(*named)))
+            throw EReadError(reference.where + ": not a control this property can name");
     }
     for (const auto& field : cls.Fields())
         if (!boundFields.contains(field.name))

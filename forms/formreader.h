@@ -4,9 +4,12 @@
 #include "forms/exceptions.h"
 #include "forms/graphics.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+class TControl;
 class TForm;
 class TFormClassBase;
 
@@ -14,16 +17,23 @@ class TFormClassBase;
 // or a value of the wrong kind. The message names the place and the name.
 class EReadError : public Exception
 {
-  public:
+public:
     using Exception::Exception;
 };
 
 // One "Name = value" line of a description, read as the kind its property expects.
 class TPropertyReader
 {
-  public:
+public:
+    // A property that names another control, resolved once every control exists.
+    struct Reference
+    {
+        std::string where, name;
+        std::function<bool(TControl*)> bind; // false: not a control of the kind wanted
+    };
+
     TPropertyReader(std::string where, std::string name, std::string value, TForm& form,
-                    const TFormClassBase& cls);
+                    const TFormClassBase& cls, std::vector<Reference>& references);
 
     const std::string& Name() const { return name_; }
     int Integer() const;
@@ -32,15 +42,19 @@ class TPropertyReader
     TColor Color() const;
     TNotifyEvent NotifyEvent() const;
     TKeyPressEvent KeyPressEvent() const;
+    std::string Identifier() const;
+    // Hands bind the control that the value names, after the last one is created.
+    void Control(std::function<bool(TControl*)> bind) const;
 
     [[noreturn]] void Fail(const std::string& why) const;
 
-  private:
+private:
     [[noreturn]] void FailNoHandler() const;
 
     std::string where_, name_, value_;
     TForm& form_;
     const TFormClassBase& class_;
+    std::vector<Reference>& references_;
 };
 
 // Builds form from a description in this format:

@@ -27,10 +27,23 @@ void TLabel::AdjustSize()
     Handle()->resize(Handle()->sizeHint());
 }
 
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    static_cast<QLabel*>(Handle())->setBuddy(control ? control->Handle() : nullptr);
+}
+
 bool TLabel::ReadProperty(const TPropertyReader& p)
 {
-    if (p.Name() != "Caption")
+    if (p.Name() == "Caption") {
+        SetCaption(p.String());
+    } else if (p.Name() == "FocusControl") {
+        p.Control([this](TControl* control) {
+            auto* target = dynamic_cast<TWinControl*>(control);
+            SetFocusControl(target);
+            return target != nullptr && target->Parent() == Parent();
+        });
+    } else {
         return TControl::ReadProperty(p);
-    SetCaption(p.String());
+    }
     return true;
 }

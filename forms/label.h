@@ -7,15 +7,18 @@
 // Static text that sizes itself to its caption.
 class TLabel : public TControl
 {
-  public:
+public:
     TLabel(TComponent* Owner, TControl* Parent);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
+    // The field this label names, for screen readers; it takes the focus in the label's stead.
+    void SetFocusControl(TWinControl* control);
+
     bool ReadProperty(const TPropertyReader& property) override;
     void Loaded() override { AdjustSize(); }
 
-  private:
+private:
     void AdjustSize();
 };

@@ -11,7 +11,7 @@
 // problem, check the answer and reveal the sum. Built from unit1.form.
 class TForm1 : public TForm
 {
-  public:
+public:
     using TForm::TForm;
 
     TBitBtn* BitBtn1 = nullptr;

@@ -38,7 +38,7 @@ struct ShownMessage
 // Keeps what each one showed.
 class MessageAnswerer : public QObject
 {
-  public:
+public:
     explicit MessageAnswerer(Qt::Key key = Qt::Key_Return);
 
     std::vector<ShownMessage> shown;
@@ -46,10 +46,10 @@ class MessageAnswerer : public QObject
     void clear() { shown.clear(); }
     void setKey(Qt::Key key) { key_ = key; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void answer();
 
     Qt::Key key_;

@@ -7,7 +7,7 @@ class tst_Convert : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void strToIntAccepts_data();
     void strToIntAccepts();
     void strToIntRejects_data();

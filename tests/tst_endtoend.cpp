@@ -10,7 +10,7 @@ class tst_EndToEnd : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void startsShowsAndClosesCleanly_data();
     void startsShowsAndClosesCleanly();
 };

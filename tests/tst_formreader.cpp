@@ -14,7 +14,7 @@ namespace {
 
 class TTestForm : public TForm
 {
-  public:
+public:
     using TForm::TForm;
 
     TEdit* Edit1 = nullptr;
@@ -62,7 +62,7 @@ class tst_FormReader : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
     void readsControlsAndBindsHandlers();
@@ -70,7 +70,7 @@ class tst_FormReader : public QObject
     void failsWithTheName_data();
     void failsWithTheName();
 
-  private:
+private:
     void load(const QByteArray& text);
     std::unique_ptr<TTestForm> form;
 };
@@ -148,6 +148,15 @@ void tst_FormReader::failsWithTheName_data()
                                 << "test, line 4: Caption = Go: expected a \"quoted\" text";
     QTest::newRow("not a truth value") << head + "Visible = yes"
                                        << "test, line 4: Visible = yes: expected true or false";
+    QTest::newRow("reference unknown")
+        << head + "[Label1: TLabel]\nFocusControl = Edit9"
+        << "test, line 5: FocusControl = Edit9: no control of that name";
+    QTest::newRow("reference of the wrong kind")
+        << head + "[Label1: TLabel]\n[Label2: TLabel]\nFocusControl = Label1"
+        << "test, line 6: FocusControl = Label1: not a control this property can name";
+    QTest::newRow("input hint unknown")
+        << QByteArray("[Test: TTestForm]\n[Edit1: TEdit]\nInputHint = phone\n[BitBtn1: TBitBtn]\n")
+        << "test, line 3: InputHint = phone: expected digits or text";
     QTest::newRow("class unknown") << head + "[Edit2: TMemo]"
                                    << "test, line 4: no control class TMemo";
     QTest::newRow("field of another class")

@@ -31,7 +31,7 @@ class tst_Frame : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void title_data();
     void title();
     void titleOfThisProgram();
@@ -51,7 +51,7 @@ class tst_Frame : public QObject
     void failureOfAnyKindIsReported();
     void closingMainWindowEndsLoop();
 
-  private:
+private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<MessageAnswerer> messages;
 };

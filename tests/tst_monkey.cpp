@@ -17,12 +17,12 @@ class tst_Monkey : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
     void randomUserActions();
 
-  private:
+private:
     struct Key
     {
         Qt::Key key;

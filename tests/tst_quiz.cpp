@@ -44,7 +44,7 @@ class tst_Quiz : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init();
     void cleanup();
 
@@ -80,7 +80,7 @@ class tst_Quiz : public QObject
     void programWrittenTextIsNotFiltered();
     void noLengthLimit();
 
-  private:
+private:
     void checkAnswer(const QString& answer);
     std::unique_ptr<TForm1> form;
     std::unique_ptr<MessageAnswerer> messages;

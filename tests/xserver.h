@@ -9,7 +9,7 @@
 // Stopped, by its pid, when this goes.
 class XServer
 {
-  public:
+public:
     XServer();
     ~XServer();
     XServer(const XServer&) = delete;
@@ -29,7 +29,7 @@ class XServer
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
 
-  private:
+private:
     xcb_atom_t atom(const char* name);
 
     QProcess server_;

@@ -1,0 +1,133 @@
+#include "src/unit1.h"
+#include "support.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+// What a screen reader and an input method learn of the window.
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyControlHasRoleAndName_data();
+    void everyControlHasRoleAndName();
+    void messageWindowIsAnAlertWithItsText_data();
+    void messageWindowIsAnAlertWithItsText();
+    void answerFieldAsksInputMethodsForDigits_data();
+    void answerFieldAsksInputMethodsForDigits();
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MessageAnswerer> messages;
+};
+
+void tst_Accessibility::init()
+{
+    form = TForm::Create<TForm1>(Application);
+    Form1 = form.get();
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+}
+
+void tst_Accessibility::cleanup()
+{
+    messages.reset();
+    form.reset();
+    Form1 = nullptr;
+}
+
+void tst_Accessibility::everyControlHasRoleAndName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    // Qt gives a plain top-level widget the client role; bridges announce it as the frame.
+    QTest::newRow("window") << "Form1" << int(QAccessible::Client) << "Form1";
+    QTest::newRow("Edit1 by its label") << "Edit1" << int(QAccessible::EditableText) << "a";
+    QTest::newRow("Edit2 by its label") << "Edit2" << int(QAccessible::EditableText) << "b";
+    QTest::newRow("Edit3 by its label") << "Edit3" << int(QAccessible::EditableText) << "c";
+    QTest::newRow("BitBtn1") << "BitBtn1" << int(QAccessible::Button) << "随机";
+    QTest::newRow("BitBtn2") << "BitBtn2" << int(QAccessible::Button) << "结果如何？";
+    QTest::newRow("BitBtn3") << "BitBtn3" << int(QAccessible::Button) << "正确答案";
+    QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "a";
+    QTest::newRow("Label4") << "Label4" << int(QAccessible::StaticText) << "---------->";
+}
+
+void tst_Accessibility::everyControlHasRoleAndName()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Widget(control));
+    QVERIFY(face && face->isValid());
+    QCOMPARE(int(face->role()), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+}
+
+void tst_Accessibility::messageWindowIsAnAlertWithItsText_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("verdict") << "0" << "答对了";
+    QTest::newRow("error report") << "x" << "'x' is not a valid integer value.";
+}
+
+void tst_Accessibility::messageWindowIsAnAlertWithItsText()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+    QString role, spoken;
+    // Read the window while it is open, as a screen reader does.
+    QTimer reader;
+    reader.setInterval(0);
+    connect(&reader, &QTimer::timeout, [&] {
+        auto* box = QApplication::activeModalWidget();
+        if (!box || !box->isVisible() || !role.isEmpty())
+            return;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        role = face->role() == QAccessible::AlertMessage ? "alert"
+               : face->role() == QAccessible::Dialog     ? "dialog"
+                                                         : QString::number(face->role());
+        QStringList texts{face->text(QAccessible::Name), face->text(QAccessible::Description)};
+        for (int i = 0; i < face->childCount(); ++i)
+            texts << face->child(i)->text(QAccessible::Name);
+        spoken = texts.join('|');
+    });
+    reader.start();
+    messages = std::make_unique<MessageAnswerer>();
+    Form1->Edit3->SetText(answer.toStdString());
+    QTest::mouseClick(qobject_cast<QPushButton*>(Widget("BitBtn2")), Qt::LeftButton);
+    QCOMPARE(messages->texts(), QStringList{text});
+    QVERIFY2(role == "alert" || role == "dialog", qPrintable(role));
+    QVERIFY2(spoken.split('|').contains(text), qPrintable(spoken));
+}
+
+void tst_Accessibility::answerFieldAsksInputMethodsForDigits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("Edit1 takes any text") << "Edit1" << false;
+    QTest::newRow("Edit2 takes any text") << "Edit2" << false;
+    QTest::newRow("Edit3 wants digits") << "Edit3" << true;
+}
+
+void tst_Accessibility::answerFieldAsksInputMethodsForDigits()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, digits);
+    auto* edit = qobject_cast<QLineEdit*>(Widget(field));
+    QCOMPARE(bool(edit->inputMethodHints() & Qt::ImhDigitsOnly), digits);
+    edit->setFocus();
+    const auto hints = QGuiApplication::inputMethod()->queryFocusObject(Qt::ImHints, {});
+    QCOMPARE(bool(hints.toInt() & Qt::ImhDigitsOnly), digits);
+}
+
+FORMS_TEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
