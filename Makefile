@@ -4,11 +4,12 @@
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
 # make bench      start-up and footprint against a bare Qt window, and each handler's cost
+# make package    a .deb in build/package
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
 
-.PHONY: run test test-asan fuzz monkey bench setup build build-asan
+.PHONY: run test test-asan fuzz monkey bench package setup build build-asan
 
 run: build
 	build/default/src/addquiz
@@ -36,6 +37,11 @@ bench: setup
 	build/release/bench/bench_startup --runs 15 build/release/src/addquiz \
 	    build/release/bench/bench_reference
 	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
+
+package: setup
+	cmake --preset release
+	cmake --build --preset release --target all
+	cpack --preset release
 
 build: setup
 	cmake --preset default

@@ -75,8 +75,10 @@ void tst_Accessibility::messageWindowIsAnAlertWithItsText_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("text");
-    QTest::newRow("verdict") << "0" << "答对了";
-    QTest::newRow("error report") << "x" << "'x' is not a valid integer value.";
+    QTest::newRow("verdict") << "0"
+                             << "答对了";
+    QTest::newRow("error report") << "x"
+                                  << "'x' is not a valid integer value.";
 }
 
 void tst_Accessibility::messageWindowIsAnAlertWithItsText()

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the build into a temporary root and checks that every file stands where a desktop
+# looks for it, that the files name each other rightly, and that both validators pass.
+#   check-install.sh BUILD_DIR
+set -eu
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+id=org.addquiz.AddQuiz
+failed=0
+check() { # description, command...
+    what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=$((failed + 1)); fi
+}
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+check "binary on the PATH" test -x "$root/usr/bin/addquiz"
+check "desktop entry" test -f "$desktop"
+check "scalable icon in hicolor" test -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "metainfo" test -f "$metainfo"
+check "entry starts addquiz" grep -qx 'Exec=addquiz' "$desktop"
+check "entry names the icon" grep -qx "Icon=$id" "$desktop"
+check "entry in Education and Math" grep -qx 'Categories=Education;Math;' "$desktop"
+check "Chinese name and generic name" grep -q '^GenericName\[zh_CN\]=' "$desktop"
+check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
+check "desktop-file-validate" desktop-file-validate "$desktop"
+check "appstreamcli validate" appstreamcli validate --no-net --explain "$metainfo"
+echo "$(( 11 - failed )) passed, $failed failed"
+[ "$failed" -eq 0 ]
