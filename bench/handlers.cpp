@@ -1,21 +1,11 @@
 // What each handler costs, in-process, with every message window answered at once.
 
-#include "forms/random.h"
 #include "src/unit1.h"
 #include "support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
-
-namespace {
-
-QPushButton* Button(const char* name)
-{
-    return qobject_cast<QPushButton*>(Widget(name));
-}
-
-} // namespace
 
 class bench_Handlers : public QObject
 {
@@ -34,19 +24,14 @@ private:
 
 void bench_Handlers::init()
 {
-    RandSeed = 0;
-    form = TForm::Create<TForm1>(Application);
-    Form1 = form.get();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    QVERIFY(OpenQuizWindow(form));
     messages = std::make_unique<MessageAnswerer>();
 }
 
 void bench_Handlers::cleanup()
 {
     messages.reset();
-    form.reset();
-    Form1 = nullptr;
+    CloseQuizWindow(form);
 }
 
 void bench_Handlers::handler_data()

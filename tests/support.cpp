@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "forms/random.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
@@ -48,4 +50,43 @@ QWidget* Widget(const QString& name)
             return child;
     }
     return nullptr;
+}
+
+QLineEdit* Edit(const char* name)
+{
+    return qobject_cast<QLineEdit*>(Widget(name));
+}
+
+QPushButton* Button(const char* name)
+{
+    return qobject_cast<QPushButton*>(Widget(name));
+}
+
+void Click(const char* name)
+{
+    QTest::mouseClick(Button(name), Qt::LeftButton);
+}
+
+QString FocusName()
+{
+    auto* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+bool OpenQuizWindow(std::unique_ptr<TForm1>& form)
+{
+    RandSeed = 0;
+    TextA = "0";
+    TextB = "0";
+    TextC.clear();
+    form = TForm::Create<TForm1>(Application);
+    Form1 = form.get();
+    form->Show();
+    return QTest::qWaitForWindowActive(form->Handle());
+}
+
+void CloseQuizWindow(std::unique_ptr<TForm1>& form)
+{
+    form.reset();
+    Form1 = nullptr;
 }

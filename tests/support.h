@@ -1,12 +1,16 @@
 #pragma once
 
 #include "forms/application.h"
+#include "src/unit1.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 #include <vector>
 
 // A test runs on the toolkit that the application object starts, and shuts it down before
@@ -59,3 +63,12 @@ private:
 
 // The widget of that name in the window that has it.
 QWidget* Widget(const QString& name);
+QLineEdit* Edit(const char* name);
+QPushButton* Button(const char* name);
+void Click(const char* name);
+QString FocusName();
+
+// A fresh quiz window as the program starts it, shown and active, with the module's texts as
+// at start-up and the generator at 0. False when the window did not become active.
+bool OpenQuizWindow(std::unique_ptr<TForm1>& form);
+void CloseQuizWindow(std::unique_ptr<TForm1>& form);

@@ -30,17 +30,13 @@ private:
 
 void tst_Accessibility::init()
 {
-    form = TForm::Create<TForm1>(Application);
-    Form1 = form.get();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    QVERIFY(OpenQuizWindow(form));
 }
 
 void tst_Accessibility::cleanup()
 {
     messages.reset();
-    form.reset();
-    Form1 = nullptr;
+    CloseQuizWindow(form);
 }
 
 void tst_Accessibility::everyControlHasRoleAndName_data()

@@ -1,7 +1,6 @@
 #include "forms/application.h"
 #include "forms/convert.h"
 #include "forms/exceptions.h"
-#include "forms/random.h"
 #include "src/unit1.h"
 #include "support.h"
 
@@ -9,23 +8,6 @@
 #include <QPushButton>
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-QLineEdit* Edit(const char* name)
-{
-    return qobject_cast<QLineEdit*>(Widget(name));
-}
-QPushButton* Button(const char* name)
-{
-    return qobject_cast<QPushButton*>(Widget(name));
-}
-void Click(const char* name)
-{
-    QTest::mouseClick(Button(name), Qt::LeftButton);
-}
-
-} // namespace
 
 class tst_Frame : public QObject
 {
@@ -131,22 +113,14 @@ void tst_Frame::reportText()
 
 void tst_Frame::init()
 {
-    RandSeed = 0;
-    TextA = "0";
-    TextB = "0";
-    TextC.clear();
-    form = TForm::Create<TForm1>(Application);
-    Form1 = form.get();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    QVERIFY(OpenQuizWindow(form));
     messages = std::make_unique<MessageAnswerer>();
 }
 
 void tst_Frame::cleanup()
 {
     messages.reset();
-    form.reset();
-    Form1 = nullptr;
+    CloseQuizWindow(form);
 }
 
 void tst_Frame::errorReport_data()

@@ -47,10 +47,7 @@ private:
 
 void tst_Monkey::init()
 {
-    form = TForm::Create<TForm1>(Application);
-    Form1 = form.get();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    QVERIFY(OpenQuizWindow(form));
     messages = std::make_unique<MessageAnswerer>();
 
     auto check = form->BitBtn2->OnClick;
@@ -70,8 +67,7 @@ void tst_Monkey::init()
 void tst_Monkey::cleanup()
 {
     messages.reset();
-    form.reset();
-    Form1 = nullptr;
+    CloseQuizWindow(form);
 }
 
 QString tst_Monkey::act()

@@ -1,4 +1,3 @@
-#include "forms/random.h"
 #include "src/unit1.h"
 #include "support.h"
 
@@ -12,26 +11,6 @@
 #include <memory>
 
 namespace {
-
-QLineEdit* Edit(const char* name)
-{
-    return qobject_cast<QLineEdit*>(Widget(name));
-}
-QPushButton* Button(const char* name)
-{
-    return qobject_cast<QPushButton*>(Widget(name));
-}
-
-void Click(const char* name)
-{
-    QTest::mouseClick(Button(name), Qt::LeftButton);
-}
-
-QString FocusName()
-{
-    auto* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
 
 const QString right = QStringLiteral("答对了");
 const QString wrong = QStringLiteral("答错了");
@@ -88,22 +67,14 @@ private:
 
 void tst_Quiz::init()
 {
-    RandSeed = 0;
-    TextA = "0";
-    TextB = "0";
-    TextC.clear();
-    form = TForm::Create<TForm1>(Application);
-    Form1 = form.get();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    QVERIFY(OpenQuizWindow(form));
     messages = std::make_unique<MessageAnswerer>();
 }
 
 void tst_Quiz::cleanup()
 {
     messages.reset();
-    form.reset();
-    Form1 = nullptr;
+    CloseQuizWindow(form);
 }
 
 void tst_Quiz::checkAnswer(const QString& answer)

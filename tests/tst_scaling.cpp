@@ -32,16 +32,14 @@ void tst_Scaling::initTestCase()
     factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                  ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                  : 1.0;
-    form = TForm::Create<TForm1>(Application);
+    QVERIFY(OpenQuizWindow(form));
     form->BitBtn3->SetVisible(true); // measured too, though hidden at first
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form->Handle()));
     qInfo("scale factor %g", factor);
 }
 
 void tst_Scaling::cleanupTestCase()
 {
-    form.reset();
+    CloseQuizWindow(form);
 }
 
 void tst_Scaling::windowGrowsInProportion()
