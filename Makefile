@@ -8,6 +8,7 @@
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
+MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 
 .PHONY: run test test-asan fuzz monkey bench package setup build build-asan
 
@@ -29,7 +30,8 @@ fuzz: setup
 	    build/fuzz/corpus tests/fuzz/corpus
 
 monkey: build
-	MONKEY_ACTIONS=$(MONKEY_ACTIONS) QT_QPA_PLATFORM=offscreen build/default/tests/tst_monkey
+	MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) QT_QPA_PLATFORM=offscreen \
+	    build/default/tests/tst_monkey
 
 bench: setup
 	cmake --preset release

@@ -148,10 +148,9 @@ void TApplication::Run()
     if (mainForm_) {
         // Reading the icon theme costs a quarter of the start-up, and the icon shows only in
         // the task bar: the window comes first, the icon the moment after.
-        auto* iconLoader = new FirstPaintHook(mainForm_->Handle(), &LoadIcon);
+        FirstPaintHook iconLoader(mainForm_->Handle(), &LoadIcon);
         mainForm_->Show();
         QApplication::exec();
-        delete iconLoader;
     }
     Shutdown();
 }

@@ -12,7 +12,7 @@
 #include <random>
 
 // Thousands of random user actions on the real window, each followed by a check of what the
-// handlers promise. MONKEY_ACTIONS sets how many, MONKEY_SEED replays a run.
+// handlers promise. MONKEY_ACTIONS sets how many, MONKEY_SEED which run.
 class tst_Monkey : public QObject
 {
     Q_OBJECT
@@ -173,9 +173,11 @@ QString tst_Monkey::act()
 
 void tst_Monkey::randomUserActions()
 {
+    // The suite replays one run, so that it passes or fails the same way every time;
+    // `make monkey` draws a new seed for each run.
     const auto seed = qEnvironmentVariableIsSet("MONKEY_SEED")
                           ? qEnvironmentVariable("MONKEY_SEED").toUInt()
-                          : std::random_device{}();
+                          : 20261222u;
     const int count = qEnvironmentVariableIntValue("MONKEY_ACTIONS") > 0
                           ? qEnvironmentVariableIntValue("MONKEY_ACTIONS")
                           : 3000;
