@@ -14,7 +14,6 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 namespace {

@@ -170,16 +170,22 @@ bool TEdit::KeyPress(char32_t& key)
     return Dispatch([&] { OnKeyPress(this, key); });
 }
 
+void TEdit::ReadInputHint(const TPropertyReader& p)
+{
+    const std::string hint = p.Identifier();
+    if (hint != "digits" && hint != "text")
+        p.Fail("expected digits or text");
+    SetDigitsWanted(hint == "digits");
+}
+
 bool TEdit::ReadProperty(const TPropertyReader& p)
 {
     if (p.Name() == "Text")
         SetText(p.String());
     else if (p.Name() == "OnKeyPress")
         OnKeyPress = p.KeyPressEvent();
-    else if (p.Name() == "InputHint" && (p.Identifier() == "digits" || p.Identifier() == "text"))
-        SetDigitsWanted(p.Identifier() == "digits");
     else if (p.Name() == "InputHint")
-        p.Fail("expected digits or text");
+        ReadInputHint(p);
     else
         return TWinControl::ReadProperty(p);
     return true;

@@ -24,6 +24,7 @@ public:
 
 private:
     friend class EditWidget;
+    void ReadInputHint(const TPropertyReader& property);
     // Runs OnKeyPress; false when it failed, in which case the key counts as discarded.
     bool KeyPress(char32_t& key);
 };

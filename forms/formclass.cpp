@@ -10,6 +10,17 @@ template <class Handlers> auto Find(const Handlers& handlers, const std::string&
                         [&](const auto& entry) { return entry.first == name; });
 }
 
+// The handler of that name bound to form, or nothing.
+template <class Handlers>
+auto Bind(const Handlers& handlers, TForm& form, const std::string& name)
+    -> std::optional<decltype(handlers.front().second(form))>
+{
+    auto handler = Find(handlers, name);
+    if (handler == handlers.end())
+        return std::nullopt;
+    return handler->second(form);
+}
+
 } // namespace
 
 const TFormClassBase::Field* TFormClassBase::FindField(const std::string& name) const
@@ -21,19 +32,13 @@ const TFormClassBase::Field* TFormClassBase::FindField(const std::string& name) 
 
 std::optional<TNotifyEvent> TFormClassBase::NotifyEvent(TForm& form, const std::string& name) const
 {
-    auto handler = Find(notifyHandlers_, name);
-    if (handler == notifyHandlers_.end())
-        return std::nullopt;
-    return handler->second(form);
+    return Bind(notifyHandlers_, form, name);
 }
 
 std::optional<TKeyPressEvent> TFormClassBase::KeyPressEvent(TForm& form,
                                                             const std::string& name) const
 {
-    auto handler = Find(keyHandlers_, name);
-    if (handler == keyHandlers_.end())
-        return std::nullopt;
-    return handler->second(form);
+    return Bind(keyHandlers_, form, name);
 }
 
 bool TFormClassBase::HasHandler(const std::string& name) const

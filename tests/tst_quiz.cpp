@@ -160,7 +160,7 @@ void tst_Quiz::fonts()
     QFETCH(bool, bold);
     QFETCH(bool, red);
     auto* widget = Widget(name);
-    QString shown = widget->property(qobject_cast<QLineEdit*>(widget) ? "text" : "text").toString();
+    const QString shown = widget->property("text").toString();
     QCOMPARE(shown, text);
     QCOMPARE(widget->font().pixelSize(), pixelSize);
     QCOMPARE(widget->font().bold(), bold);
