@@ -3,7 +3,7 @@
 #include "forms/dialogs.h"
 #include "forms/exceptions.h"
 #include "forms/form.h"
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "forms/controls.h"
 
 #include "forms/formreader.h"
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QPalette>
 #include <QWidget>

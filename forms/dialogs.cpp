@@ -1,7 +1,7 @@
 #include "forms/dialogs.h"
 
 #include "forms/application.h"
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 #include "forms/edit.h"
 
-#include "forms/dispatch.h"
+#include "forms/private/dispatch.h"
 #include "forms/formreader.h"
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>

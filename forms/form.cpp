@@ -2,7 +2,7 @@
 
 #include "forms/application.h"
 #include "forms/formreader.h"
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "forms/label.h"
 
 #include "forms/formreader.h"
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QLabel>
 

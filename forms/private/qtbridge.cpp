@@ -1,4 +1,4 @@
-#include "forms/qtbridge.h"
+#include "forms/private/qtbridge.h"
 
 #include <QGuiApplication>
 #include <QPalette>
