@@ -25,29 +25,6 @@ struct Start
     double pssKiB = 0;
 };
 
-QProcessEnvironment Environment(const XServer& x, const QTemporaryDir& runtime)
-{
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", x.display());
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    return environment;
-}
-
-// Polls every 0.2 ms until a window named Form1 is mapped and something is painted in it.
-xcb_window_t WaitForPaintedWindow(XServer& x, const QProcess& process, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs && process.state() == QProcess::Running) {
-        xcb_window_t window = x.findMappedWindow("Form1");
-        if (window != XCB_WINDOW_NONE && !x.isBlank(window))
-            return window;
-        QThread::usleep(200);
-    }
-    return XCB_WINDOW_NONE;
-}
-
 double KiB(const QString& path, const QString& field)
 {
     QFile file(path);
@@ -67,17 +44,16 @@ void Close(XServer& x, QProcess& process, xcb_window_t window)
     process.waitForFinished();
 }
 
-bool Measure(XServer& x, const QTemporaryDir& runtime, const QString& program, Start& start,
-             bool settle)
+bool Measure(XServer& x, const QString& program, Start& start, bool settle)
 {
     QProcess process;
-    process.setProcessEnvironment(Environment(x, runtime));
+    process.setProcessEnvironment(x.clientEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
     process.waitForStarted();
-    xcb_window_t window = WaitForPaintedWindow(x, process, 20000);
+    xcb_window_t window = x.waitForPaintedWindow("Form1", process, 20000);
     start.milliseconds = clock.nsecsElapsed() / 1e6;
     if (window == XCB_WINDOW_NONE) {
         std::fprintf(stderr, "%s: no window came up\n", qPrintable(program));
@@ -101,11 +77,11 @@ double Instructions(XServer& x, const QTemporaryDir& runtime, const QString& pro
 {
     const QString out = runtime.filePath("callgrind.out");
     QProcess process;
-    process.setProcessEnvironment(Environment(x, runtime));
+    process.setProcessEnvironment(x.clientEnvironment());
     process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + out,
                                "--dump-after=*QWidgetRepaintManager::paintAndFlush*", program});
     process.waitForStarted();
-    xcb_window_t window = WaitForPaintedWindow(x, process, 120000);
+    xcb_window_t window = x.waitForPaintedWindow("Form1", process, 120000);
     if (window == XCB_WINDOW_NONE)
         return 0;
     Close(x, process, window);
@@ -176,7 +152,7 @@ int main(int argc, char** argv)
         for (int k = 0; k < 2; ++k) {
             const int which = (run + k) % 2; // alternate which one goes first
             Start start;
-            if (!Measure(x, runtime, programs[which], start, !smoke))
+            if (!Measure(x, programs[which], start, !smoke))
                 return 1;
             figures[which].milliseconds.push_back(start.milliseconds);
             figures[which].rss.push_back(start.rssKiB);

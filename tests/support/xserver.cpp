@@ -1,6 +1,8 @@
 #include "xserver.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,12 +18,14 @@ template <class Reply> ReplyPtr<Reply> Own(Reply* reply)
 
 } // namespace
 
-XServer::XServer()
+XServer::XServer(QSize screen)
 {
     // Xvfb picks a free display itself and names it on stdout once it listens: no race with
     // other servers for a display number, and no connecting to someone else's.
     server_.setProgram("Xvfb");
-    server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    server_.setArguments({"-displayfd", "1", "-screen", "0",
+                          QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten",
+                          "tcp"});
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_.start();
     if (!server_.waitForStarted(5000))
@@ -52,6 +56,30 @@ XServer::~XServer()
             server_.kill();
         server_.waitForFinished(2000);
     }
+}
+
+QProcessEnvironment XServer::clientEnvironment() const
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("DISPLAY", display_);
+    environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+    return environment;
+}
+
+xcb_window_t XServer::waitForPaintedWindow(const QByteArray& title, const QProcess& process,
+                                           int timeoutMs, int pollMicroseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs && process.state() == QProcess::Running) {
+        xcb_window_t window = findMappedWindow(title);
+        if (window != XCB_WINDOW_NONE && !isBlank(window))
+            return window;
+        QThread::usleep(pollMicroseconds);
+    }
+    return XCB_WINDOW_NONE;
 }
 
 xcb_atom_t XServer::atom(const char* name)

@@ -2,7 +2,9 @@
 
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 #include <xcb/xcb.h>
 
 // An Xvfb of the caller's own, on a free display, with a client connection to it.
@@ -10,13 +12,21 @@
 class XServer
 {
 public:
-    XServer();
+    explicit XServer(QSize screen = {1280, 1024});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
     bool isRunning() const { return connection_ != nullptr; }
     QString display() const { return display_; }
+
+    // What a program started on this server gets: its DISPLAY, the X11 platform whatever
+    // the caller runs on, and a runtime directory of its own.
+    QProcessEnvironment clientEnvironment() const;
+    // Polls every pollMicroseconds until a window with that title is mapped and something is
+    // painted in it; XCB_WINDOW_NONE when the process ends or the time runs out first.
+    xcb_window_t waitForPaintedWindow(const QByteArray& title, const QProcess& process,
+                                      int timeoutMs, int pollMicroseconds = 200);
 
     // A mapped top-level window with that title, or XCB_WINDOW_NONE.
     xcb_window_t findMappedWindow(const QByteArray& title);
@@ -33,6 +43,7 @@ private:
     xcb_atom_t atom(const char* name);
 
     QProcess server_;
+    QTemporaryDir runtime_;
     QString display_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;

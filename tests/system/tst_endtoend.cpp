@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 // The real program as a user runs it, on a display server of the test's own.
@@ -30,17 +29,13 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     QFETCH(bool, underValgrind);
     XServer x;
     QVERIFY2(x.isRunning(), "Xvfb did not start");
-    QTemporaryDir runtime;
+    QTemporaryDir logs;
     QProcess program;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", x.display());
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(x.clientEnvironment());
 
     QElapsedTimer clock;
     clock.start();
-    const QString valgrindLog = runtime.filePath("valgrind.log");
+    const QString valgrindLog = logs.filePath("valgrind.log");
     if (underValgrind)
         program.start("valgrind", {"--leak-check=full", "--errors-for-leak-kinds=definite",
                                    "--error-exitcode=99", "--suppressions=" VALGRIND_SUPPRESSIONS,
@@ -48,13 +43,7 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     else
         program.start(ADDQUIZ_BINARY, {});
     QVERIFY(program.waitForStarted(5000));
-    xcb_window_t window = XCB_WINDOW_NONE;
-    while (clock.elapsed() < 60000 && program.state() == QProcess::Running) {
-        window = x.findMappedWindow("Form1");
-        if (window != XCB_WINDOW_NONE && !x.isBlank(window))
-            break;
-        QThread::usleep(500);
-    }
+    const xcb_window_t window = x.waitForPaintedWindow("Form1", program, 60000, 500);
     QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
     qInfo("window mapped and painted %lld ms after start", clock.elapsed());
     // No window manager here: the window is unframed, so its outer size is the client's.
