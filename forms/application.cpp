@@ -3,12 +3,15 @@
 #include "forms/dialogs.h"
 #include "forms/exceptions.h"
 #include "forms/form.h"
+#include "forms/private/pngimage.h"
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFont>
 #include <QIcon>
-#include <QTimer>
+#include <QPixmap>
+#include <QResource>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -34,33 +37,16 @@ public:
     }
 };
 
-// Runs a function once, when the event loop is next idle after the widget's first paint.
-class FirstPaintHook : public QObject
-{
-public:
-    FirstPaintHook(QWidget* widget, void (*function)()) : function_(function)
-    {
-        widget->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, function_);
-        }
-        return false;
-    }
-
-private:
-    void (*function_)();
-};
-
-// The desktop's stock application icon, or the program's own where the theme has none.
+// The program's icon resource: PNGs at the sizes window managers ask for. Neither the icon
+// theme's index nor any image plugin is read for it, and every size goes out with the window.
 void LoadIcon()
 {
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("application-x-executable"),
-                                                 QIcon(QStringLiteral(":/icons/MAINICON"))));
+    QIcon icon;
+    QDirIterator pictures(QStringLiteral(":/icons/MAINICON"));
+    while (pictures.hasNext())
+        icon.addPixmap(
+            QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData())));
+    QApplication::setWindowIcon(icon);
 }
 
 std::string ExecutablePath()
@@ -116,6 +102,7 @@ void TApplication::Initialize()
     if (toolkit_)
         return;
     toolkit_ = std::make_unique<Toolkit>();
+    LoadIcon();
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
@@ -146,9 +133,6 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
 void TApplication::Run()
 {
     if (mainForm_) {
-        // Reading the icon theme costs a quarter of the start-up, and the icon shows only in
-        // the task bar: the window comes first, the icon the moment after.
-        FirstPaintHook iconLoader(mainForm_->Handle(), &LoadIcon);
         mainForm_->Show();
         QApplication::exec();
     }

@@ -17,6 +17,9 @@ private slots:
     void title_data();
     void title();
     void titleOfThisProgram();
+    void iconHasTheEmbeddedSizes();
+    void iconIsTheEmbeddedPicture_data();
+    void iconIsTheEmbeddedPicture();
     void reportText_data();
     void reportText();
 
@@ -78,6 +81,31 @@ void tst_Frame::title()
 void tst_Frame::titleOfThisProgram()
 {
     QCOMPARE(QString::fromStdString(Application->Title()), "tst_frame");
+}
+
+// The application object sets the icon as it starts, before any window: each window carries
+// it from its first frame on.
+void tst_Frame::iconHasTheEmbeddedSizes()
+{
+    const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
+}
+
+void tst_Frame::iconIsTheEmbeddedPicture_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64})
+        QTest::addRow("%d pixels", size) << size;
+}
+
+void tst_Frame::iconIsTheEmbeddedPicture()
+{
+    QFETCH(int, size);
+    const QImage embedded(QString(":/icons/MAINICON/%1.png").arg(size));
+    QCOMPARE(embedded.size(), QSize(size, size));
+    const QImage shown = QApplication::windowIcon().pixmap(size).toImage();
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(shown.convertToFormat(format), embedded.convertToFormat(format));
 }
 
 void tst_Frame::reportText_data()

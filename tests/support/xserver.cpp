@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -71,15 +72,47 @@ QProcessEnvironment XServer::clientEnvironment() const
 xcb_window_t XServer::waitForPaintedWindow(const QByteArray& title, const QProcess& process,
                                            int timeoutMs, int pollMicroseconds)
 {
+    return waitForPainted([&] { return findMappedWindow(title); }, process, timeoutMs,
+                          pollMicroseconds);
+}
+
+xcb_window_t XServer::waitForNewPaintedWindow(const QList<xcb_window_t>& known,
+                                              const QProcess& process, int timeoutMs,
+                                              int pollMicroseconds)
+{
+    auto find = [&] {
+        for (xcb_window_t window : mappedWindows())
+            if (!known.contains(window))
+                return window;
+        return xcb_window_t(XCB_WINDOW_NONE);
+    };
+    return waitForPainted(find, process, timeoutMs, pollMicroseconds);
+}
+
+xcb_window_t XServer::waitForPainted(const std::function<xcb_window_t()>& find,
+                                     const QProcess& process, int timeoutMs, int pollMicroseconds)
+{
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs && process.state() == QProcess::Running) {
-        xcb_window_t window = findMappedWindow(title);
+        xcb_window_t window = find();
         if (window != XCB_WINDOW_NONE && !isBlank(window))
             return window;
         QThread::usleep(pollMicroseconds);
     }
     return XCB_WINDOW_NONE;
+}
+
+bool XServer::waitForUnmapped(xcb_window_t window, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (mappedWindows().contains(window)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
 }
 
 xcb_atom_t XServer::atom(const char* name)
@@ -89,30 +122,41 @@ xcb_atom_t XServer::atom(const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-xcb_window_t XServer::findMappedWindow(const QByteArray& title)
+QList<xcb_window_t> XServer::mappedWindows()
 {
+    QList<xcb_window_t> mapped;
     auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
-        return XCB_WINDOW_NONE;
+        return mapped;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         auto attributes = Own(xcb_get_window_attributes_reply(
             connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
-        auto name = Own(
-            xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_NAME,
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            mapped.append(children[i]);
+    }
+    return mapped;
+}
+
+xcb_window_t XServer::findMappedWindow(const QByteArray& title)
+{
+    for (xcb_window_t window : mappedWindows())
+        if (this->title(window) == title)
+            return window;
+    return XCB_WINDOW_NONE;
+}
+
+QByteArray XServer::title(xcb_window_t window)
+{
+    auto name =
+        Own(xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME,
                                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
                                    nullptr));
-        if (!name)
-            continue;
-        QByteArray value(static_cast<const char*>(xcb_get_property_value(name.get())),
-                         xcb_get_property_value_length(name.get()));
-        if (value == title)
-            return children[i];
-    }
-    return XCB_WINDOW_NONE;
+    if (!name)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                      xcb_get_property_value_length(name.get()));
 }
 
 QRect XServer::geometry(xcb_window_t window)
@@ -141,13 +185,25 @@ bool XServer::isBlank(xcb_window_t window)
     return true;
 }
 
-bool XServer::hasProperty(xcb_window_t window, const char* name)
+QList<QSize> XServer::iconSizes(xcb_window_t window)
 {
-    auto reply = Own(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
-        nullptr));
-    return reply && reply->type != XCB_ATOM_NONE;
+    // Width, height, then width * height pixels, for each picture in turn.
+    auto reply =
+        Own(xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, atom("_NET_WM_ICON"),
+                                                    XCB_ATOM_CARDINAL, 0, 1 << 20),
+                                   nullptr));
+    QList<QSize> sizes;
+    if (!reply || reply->format != 32)
+        return sizes;
+    const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const uint64_t count = xcb_get_property_value_length(reply.get()) / 4;
+    for (uint64_t at = 0; at + 2 <= count;) {
+        const uint64_t width = values[at], height = values[at + 1];
+        sizes.append(QSize(int(width), int(height)));
+        at += 2 + width * height;
+    }
+    return sizes;
 }
 
 void XServer::sendDeleteWindow(xcb_window_t window)
@@ -162,4 +218,55 @@ void XServer::sendDeleteWindow(xcb_window_t window)
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection_);
+}
+
+void XServer::movePointer(QPoint to)
+{
+    fakeInput(XCB_MOTION_NOTIFY, 0, to);
+    xcb_flush(connection_);
+}
+
+void XServer::click(QPoint at)
+{
+    fakeInput(XCB_MOTION_NOTIFY, 0, at);
+    fakeInput(XCB_BUTTON_PRESS, 1);
+    fakeInput(XCB_BUTTON_RELEASE, 1);
+    xcb_flush(connection_);
+}
+
+void XServer::pressKey(xcb_keysym_t keysym)
+{
+    const xcb_keycode_t key = keycode(keysym);
+    fakeInput(XCB_KEY_PRESS, key);
+    fakeInput(XCB_KEY_RELEASE, key);
+    xcb_flush(connection_);
+}
+
+void XServer::fakeInput(uint8_t type, uint8_t detail, QPoint at)
+{
+    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, int16_t(at.x()),
+                        int16_t(at.y()), 0);
+}
+
+xcb_keycode_t XServer::keycode(xcb_keysym_t keysym)
+{
+    // Looked up once per key, so that pressing it later is one request and no round trip.
+    if (auto known = keycodes_.find(keysym); known != keycodes_.end())
+        return known->second;
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const uint8_t first = setup->min_keycode;
+    auto mapping = Own(xcb_get_keyboard_mapping_reply(
+        connection_,
+        xcb_get_keyboard_mapping(connection_, first, uint8_t(setup->max_keycode - first + 1)),
+        nullptr));
+    xcb_keycode_t found = 0;
+    if (mapping) {
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        const int perKeycode = mapping->keysyms_per_keycode;
+        const int count = xcb_get_keyboard_mapping_keysyms_length(mapping.get());
+        for (int at = 0; at < count && !found; at += perKeycode)
+            if (keysyms[at] == keysym)
+                found = xcb_keycode_t(first + at / perKeycode);
+    }
+    return keycodes_[keysym] = found;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
 #include <xcb/xcb.h>
 
 // An Xvfb of the caller's own, on a free display, with a client connection to it.
@@ -27,24 +31,44 @@ public:
     // painted in it; XCB_WINDOW_NONE when the process ends or the time runs out first.
     xcb_window_t waitForPaintedWindow(const QByteArray& title, const QProcess& process,
                                       int timeoutMs, int pollMicroseconds = 200);
+    // The same for the first mapped top-level window that is not among those known before,
+    // such as a message window that an action opens.
+    xcb_window_t waitForNewPaintedWindow(const QList<xcb_window_t>& known, const QProcess& process,
+                                         int timeoutMs, int pollMicroseconds = 200);
+    bool waitForUnmapped(xcb_window_t window, int timeoutMs);
 
-    // A mapped top-level window with that title, or XCB_WINDOW_NONE.
+    // The top-level windows that are mapped, and the one with that title or XCB_WINDOW_NONE.
+    QList<xcb_window_t> mappedWindows();
     xcb_window_t findMappedWindow(const QByteArray& title);
+    QByteArray title(xcb_window_t window);
     QRect geometry(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
-    // Whether the window carries that property, such as _NET_WM_ICON.
-    bool hasProperty(xcb_window_t window, const char* name);
+    // The width and height of each picture in a window's _NET_WM_ICON, in its order.
+    QList<QSize> iconSizes(xcb_window_t window);
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
 
+    // Input as a user gives it, through XTEST. Without a window manager the keyboard goes
+    // to the window that the program activated, or else to the one under the pointer.
+    void movePointer(QPoint to);
+    void click(QPoint at);
+    // Presses and releases the key that types that keysym unshifted, such as 'a' or 0xff0d
+    // (Return).
+    void pressKey(xcb_keysym_t keysym);
+
 private:
     xcb_atom_t atom(const char* name);
+    xcb_window_t waitForPainted(const std::function<xcb_window_t()>& find, const QProcess& process,
+                                int timeoutMs, int pollMicroseconds);
+    xcb_keycode_t keycode(xcb_keysym_t keysym);
+    void fakeInput(uint8_t type, uint8_t detail, QPoint at = {});
 
     QProcess server_;
     QTemporaryDir runtime_;
     QString display_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
+    std::map<xcb_keysym_t, xcb_keycode_t> keycodes_;
 };

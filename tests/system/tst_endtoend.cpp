@@ -49,8 +49,13 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     // No window manager here: the window is unframed, so its outer size is the client's.
     QCOMPARE(x.geometry(window), QRect(192, 114, 696, 480));
 
-    // The icon follows the first frame.
-    QTRY_VERIFY_WITH_TIMEOUT(x.hasProperty(window, "_NET_WM_ICON"), 30000);
+    // The icon comes with the window, at every size it is embedded in, and costs no SVG
+    // library.
+    const QList<QSize> iconSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    QCOMPARE(x.iconSizes(window), iconSizes);
+    QFile maps(QString("/proc/%1/maps").arg(program.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("svg"), "an SVG library is loaded");
 
     x.sendDeleteWindow(window);
     QVERIFY(program.waitForFinished(60000));
