@@ -3,7 +3,8 @@
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
-# make bench      start-up and footprint against a bare Qt window, and each handler's cost
+# make bench      start-up to idle, footprint and the user's waits against a bare Qt window,
+#                 and each handler's cost
 # make package    a .deb in build/package
 
 FUZZ_SECONDS ?= 60
@@ -36,7 +37,7 @@ monkey: build
 bench: setup
 	cmake --preset release
 	cmake --build --preset release
-	build/release/bench/bench_startup --runs 15 build/release/src/addquiz \
+	build/release/bench/bench_startup --runs 15 --clicks 30 build/release/src/addquiz \
 	    build/release/bench/bench_reference
 	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
 

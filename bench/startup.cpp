@@ -1,50 +1,67 @@
-// Starts the program and the reference window in turn, each on the same Xvfb of its own, and
-// prints what each costs until its window is on screen: time, memory and instructions.
-//   bench_startup [--runs N] [--smoke] PROGRAM REFERENCE
+// Runs the program and the bare-Qt reference in turn, alternating, and prints what each costs
+// from exec until its window is on screen and until it is idle, and how long a user waits for
+// a message window after a click and after a refused key.
+//   bench_startup [--runs N] [--clicks N] [--smoke] PROGRAM REFERENCE
 
+#include "idledetector.h"
+#include "processwatch.h"
+#include "session.h"
 #include "xserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
 
-struct Start
+// Idle: the first 200 ms in which the process, all its threads together, runs less than
+// 2 ms. A quiet Qt program runs nothing at all but a blinking cursor, 0.4 ms a blink.
+constexpr double idleWindowMs = 200, idleCpuMs = 2;
+
+// Where the form places 随机, 结果如何？ and the answer field c (centres).
+const QPoint drawButton(205, 140), checkButton(357, 140), answerField(468, 198);
+
+enum Which { Program, Reference };
+
+struct Series
 {
-    double milliseconds = 0;
-    double rssKiB = 0;
-    double pssKiB = 0;
+    std::vector<double> values[2];
 };
 
-double KiB(const QString& path, const QString& field)
+struct Start
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QRegularExpression line("^" + field + ":\\s+(\\d+) kB",
-                                  QRegularExpression::MultilineOption);
-    auto match = line.match(QString::fromLatin1(file.readAll()));
-    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+    double mappedMs = 0, idleMs = 0, rssKiB = 0, pssKiB = 0;
+};
+
+xcb_window_t PaintedWindow(XServer& x)
+{
+    const xcb_window_t window = x.findMappedWindow("Form1");
+    return window != XCB_WINDOW_NONE && !x.isBlank(window) ? window : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-void Close(XServer& x, QProcess& process, xcb_window_t window)
+bool Close(XServer& x, QProcess& process, xcb_window_t window)
 {
-    x.sendDeleteWindow(window);
+    if (window != XCB_WINDOW_NONE)
+        x.sendDeleteWindow(window);
     if (!process.waitForFinished(60000))
         process.kill();
     process.waitForFinished();
+    return window != XCB_WINDOW_NONE && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
-bool Measure(XServer& x, const QString& program, Start& start, bool settle)
+// From exec on, polls every 0.2 ms whether the window is painted and how much CPU the
+// process has used, until it has been idle for a whole window; memory is read then.
+bool MeasureStart(XServer& x, const QString& program, Start& start)
 {
     QProcess process;
     process.setProcessEnvironment(x.clientEnvironment());
@@ -52,58 +69,79 @@ bool Measure(XServer& x, const QString& program, Start& start, bool settle)
     QElapsedTimer clock;
     clock.start();
     process.start(program, {});
-    process.waitForStarted();
-    xcb_window_t window = x.waitForPaintedWindow("Form1", process, 20000);
-    start.milliseconds = clock.nsecsElapsed() / 1e6;
-    if (window == XCB_WINDOW_NONE) {
-        std::fprintf(stderr, "%s: no window came up\n", qPrintable(program));
-        process.kill();
-        process.waitForFinished();
+    if (!process.waitForStarted())
         return false;
+    const ProcessWatch watch(process.processId());
+    IdleDetector idle(idleWindowMs, idleCpuMs);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    while (!(idle.found() && window) && clock.elapsed() < 30000 &&
+           process.state() == QProcess::Running) {
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (!window && (window = PaintedWindow(x)))
+            start.mappedMs = now;
+        idle.add(now, watch.cpuMilliseconds());
+        QThread::usleep(200);
     }
-    if (settle)
-        QThread::sleep(1);
-    const QString proc = QString("/proc/%1/").arg(process.processId());
-    start.rssKiB = KiB(proc + "status", "VmRSS");
-    start.pssKiB = KiB(proc + "smaps_rollup", "Pss");
-    Close(x, process, window);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    start.idleMs = idle.idleMs();
+    start.rssKiB = watch.kib("status", "VmRSS");
+    start.pssKiB = watch.kib("smaps_rollup", "Pss");
+    if (!idle.found())
+        std::fprintf(stderr, "%s: never idle\n", qPrintable(program));
+    return Close(x, process, window) && idle.found();
 }
 
-// Instructions from exec to the end of the first frame painted and flushed: callgrind
-// writes its first dump as Qt's repaint manager returns from it. The same for every run of
-// the same binary, whatever else the machine does.
-double Instructions(XServer& x, const QTemporaryDir& runtime, const QString& program)
+double CallgrindTotal(const QString& path)
 {
-    const QString out = runtime.filePath("callgrind.out");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression total("^(?:summary|totals): (\\d+)",
+                                          QRegularExpression::MultilineOption);
+    const auto match = total.match(QString::fromLatin1(file.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+}
+
+// Instructions from exec until the event loop first waits with nothing to do. Callgrind
+// dumps its counts each time Qt's event dispatcher (GLib's, in both programs) enters
+// g_poll to wait; the loop waits with nothing to do at the first of those dumps after the
+// window is painted that the process then stays quiet after for 300 ms: no further dump, and
+// under 30 ms of CPU. The figure is the sum of the dumps up to that one; it is the same for
+// every run of a binary to a few thousand, whatever else the machine does.
+double InstructionsToIdle(XServer& x, const QString& program)
+{
+    QTemporaryDir dumps;
+    const QString out = dumps.filePath("callgrind.out");
     QProcess process;
     process.setProcessEnvironment(x.clientEnvironment());
     process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + out,
-                               "--dump-after=*QWidgetRepaintManager::paintAndFlush*", program});
-    process.waitForStarted();
-    xcb_window_t window = x.waitForPaintedWindow("Form1", process, 120000);
-    if (window == XCB_WINDOW_NONE)
+                               "--dump-before=g_poll", program});
+    if (!process.waitForStarted())
         return 0;
-    Close(x, process, window);
-    QFile file(out + ".1");
-    double total = 0;
-    if (file.open(QIODevice::ReadOnly)) {
-        auto match =
-            QRegularExpression("^(?:summary|totals): (\\d+)", QRegularExpression::MultilineOption)
-                .match(QString::fromLatin1(file.readAll()));
-        if (match.hasMatch())
-            total = match.captured(1).toDouble();
+    const xcb_window_t window = x.waitForPaintedWindow("Form1", process, 120000);
+    const ProcessWatch watch(process.processId());
+    auto dumpCount = [&] { return QDir(dumps.path()).entryList({"callgrind.out.*"}).size(); };
+    qsizetype count = dumpCount();
+    double quietCpuMs = watch.cpuMilliseconds();
+    QElapsedTimer quiet, clock;
+    quiet.start();
+    clock.start();
+    while (window && quiet.elapsed() < 300 && clock.elapsed() < 60000) {
+        QThread::msleep(2);
+        const double cpuMs = watch.cpuMilliseconds();
+        if (dumpCount() != count || cpuMs - quietCpuMs >= 30) {
+            count = dumpCount();
+            quietCpuMs = cpuMs;
+            quiet.restart();
+        }
     }
-    for (const auto& name : QDir(runtime.path()).entryList({"callgrind.out*"}))
-        QFile::remove(runtime.filePath(name));
+    const bool idle = quiet.elapsed() >= 300;
+    if (!Close(x, process, window) || !idle)
+        return 0;
+    double total = 0;
+    for (qsizetype dump = 1; dump <= count; ++dump)
+        total += CallgrindTotal(out + "." + QString::number(dump));
     return total;
 }
-
-struct Figures
-{
-    std::vector<double> milliseconds, rss, pss;
-    double instructions = 0;
-};
 
 double Median(std::vector<double> v)
 {
@@ -113,13 +151,101 @@ double Median(std::vector<double> v)
                           : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void Row(const char* name, const std::vector<double>& program, const std::vector<double>& reference)
+void Row(const char* name, const Series& series, double goal)
 {
-    auto [pmin, pmax] = std::minmax_element(program.begin(), program.end());
-    auto [rmin, rmax] = std::minmax_element(reference.begin(), reference.end());
-    std::printf("%-28s %10.1f %10.1f %10.1f | %10.1f %10.1f %10.1f | %6.3f\n", name,
-                Median(program), *pmin, *pmax, Median(reference), *rmin, *rmax,
-                Median(program) / Median(reference));
+    double median[2], low[2], high[2];
+    for (int which : {Program, Reference}) {
+        const auto& v = series.values[which];
+        median[which] = Median(v);
+        low[which] = v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+        high[which] = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+    }
+    const double ratio = median[Reference] > 0 ? median[Program] / median[Reference] : 0;
+    std::printf("%-30s %9.1f %9.1f %9.1f | %9.1f %9.1f %9.1f | %6.3f  <= %.2f %s\n", name,
+                median[Program], low[Program], high[Program], median[Reference], low[Reference],
+                high[Reference], ratio, goal, ratio <= goal ? "met" : "NOT MET");
+}
+
+// Prints the mappings whose resident size differs by at least 32 KiB between the two.
+void ResidentDifference(const std::map<QString, double> resident[2])
+{
+    std::vector<std::pair<double, QString>> rows;
+    std::map<QString, double> names = resident[Program];
+    names.insert(resident[Reference].begin(), resident[Reference].end());
+    for (const auto& [name, unused] : names) {
+        auto of = [&name](const std::map<QString, double>& kib) {
+            const auto found = kib.find(name);
+            return found == kib.end() ? 0.0 : found->second;
+        };
+        const double difference = of(resident[Program]) - of(resident[Reference]);
+        if (std::abs(difference) >= 32)
+            rows.push_back({difference, name});
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("\nresident at idle, program minus reference, per mapping (KiB, >= 32):\n");
+    for (const auto& [difference, name] : rows)
+        std::printf("%+9.0f  %s\n", difference, qPrintable(name));
+}
+
+std::map<QString, double> ResidentAtIdle(XServer& x, const QString& program)
+{
+    QProcess process;
+    process.setProcessEnvironment(x.clientEnvironment());
+    process.start(program, {});
+    process.waitForStarted();
+    const ProcessWatch watch(process.processId());
+    IdleDetector idle(idleWindowMs, idleCpuMs);
+    QElapsedTimer clock;
+    clock.start();
+    xcb_window_t window = XCB_WINDOW_NONE;
+    while (!(idle.found() && window) && clock.elapsed() < 30000) {
+        window = PaintedWindow(x);
+        idle.add(clock.nsecsElapsed() / 1e6, watch.cpuMilliseconds());
+        QThread::msleep(1);
+    }
+    auto resident = watch.residentByMapping();
+    Close(x, process, window);
+    return resident;
+}
+
+// The user's waits, on an Xvfb per program so that neither window covers the other: after
+// a draw and an answer typed into c, each round clicks 结果如何？ in both, alternating; then
+// each round types a letter into c in both.
+bool MeasureWaits(const QString programs[2], int rounds, Series& verdict, Series& refusal)
+{
+    Session program(programs[Program]), reference(programs[Reference]);
+    Session* sessions[2] = {&program, &reference};
+    for (Session* session : sessions) {
+        if (!session->isReady())
+            return false;
+        session->click(drawButton);
+        QThread::msleep(100);
+        session->pressKey('1');
+        QThread::msleep(100);
+    }
+    auto measure = [&](Series& series, const std::function<void(Session&)>& action) {
+        for (int round = 0; round < rounds; ++round)
+            for (int k = 0; k < 2; ++k) {
+                const int which = (round + k) % 2;
+                Session& session = *sessions[which];
+                const double ms = session.timeToMessage([&] { action(session); });
+                if (ms < 0) {
+                    std::fprintf(stderr, "%s: round %d: no message window, or it would not close\n",
+                                 qPrintable(programs[which]), round + 1);
+                    return false;
+                }
+                series.values[which].push_back(ms);
+            }
+        return true;
+    };
+    if (!measure(verdict, [](Session& s) { s.click(checkButton); }))
+        return false;
+    // The focus goes back into c after a wrong answer, not after a right one.
+    for (Session* session : sessions)
+        session->click(answerField);
+    QThread::msleep(100);
+    return measure(refusal, [](Session& s) { s.pressKey('a'); }) && program.close() &&
+           reference.close();
 }
 
 } // namespace
@@ -128,52 +254,66 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    int runs = 15;
-    bool smoke = args.removeAll("--smoke") > 0;
-    if (int at = args.indexOf("--runs"); at >= 0 && at + 1 < args.size()) {
-        runs = args.at(at + 1).toInt();
+    auto number = [&](const char* option, int otherwise) {
+        const auto at = args.indexOf(option);
+        if (at < 0 || at + 1 >= args.size())
+            return otherwise;
+        const int value = args.at(at + 1).toInt();
         args.remove(at, 2);
-    }
+        return value;
+    };
+    const bool smoke = args.removeAll("--smoke") > 0;
+    const int runs = smoke ? 1 : number("--runs", 15);
+    const int clicks = smoke ? 1 : number("--clicks", 30);
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: bench_startup [--runs N] [--smoke] PROGRAM REFERENCE\n");
+        std::fprintf(stderr, "usage: bench_startup [--runs N] [--clicks N] [--smoke] PROGRAM "
+                             "REFERENCE\n");
         return 2;
     }
-    if (smoke)
-        runs = 1;
+    const QString programs[2] = {args[0], args[1]};
     XServer x;
-    QTemporaryDir runtime;
     if (!x.isRunning()) {
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
-    const QString programs[2] = {args[0], args[1]};
-    Figures figures[2];
-    for (int run = 0; run < runs; ++run) {
+    Series mapped, idle, rss, pss, instructions, verdict, refusal;
+    for (int run = 0; run < runs; ++run)
         for (int k = 0; k < 2; ++k) {
             const int which = (run + k) % 2; // alternate which one goes first
             Start start;
-            if (!Measure(x, programs[which], start, !smoke))
+            if (!MeasureStart(x, programs[which], start))
                 return 1;
-            figures[which].milliseconds.push_back(start.milliseconds);
-            figures[which].rss.push_back(start.rssKiB);
-            figures[which].pss.push_back(start.pssKiB);
+            mapped.values[which].push_back(start.mappedMs);
+            idle.values[which].push_back(start.idleMs);
+            rss.values[which].push_back(start.rssKiB);
+            pss.values[which].push_back(start.pssKiB);
         }
-    }
+    if (!MeasureWaits(programs, clicks, verdict, refusal))
+        return 1;
     if (smoke) {
-        std::printf("both programs started and closed cleanly\n");
+        std::printf("both programs started, fell idle, answered a click and a key, and closed\n");
         return 0;
     }
-    for (int which = 0; which < 2; ++which)
-        figures[which].instructions = Instructions(x, runtime, programs[which]);
+    for (int run = 0; run < 3; ++run)
+        for (int k = 0; k < 2; ++k) {
+            const int which = (run + k) % 2;
+            instructions.values[which].push_back(InstructionsToIdle(x, programs[which]) / 1e6);
+        }
 
-    std::printf("%d starts each, alternating, on Xvfb %s\n", runs, qPrintable(x.display()));
-    std::printf("%-28s %32s | %32s | %6s\n", "", "program: median min max",
+    std::printf("%d starts and %d clicks and keys each, alternating, on %u cores\n", runs, clicks,
+                std::thread::hardware_concurrency());
+    std::printf("%-30s %29s | %29s | %6s  goal\n", "", "program: median min max",
                 "reference: median min max", "ratio");
-    Row("start to painted window, ms", figures[0].milliseconds, figures[1].milliseconds);
-    Row("VmRSS after 1 s, KiB", figures[0].rss, figures[1].rss);
-    Row("Pss after 1 s, KiB", figures[0].pss, figures[1].pss);
-    std::printf("%-28s %32.0f | %32.0f | %6.3f\n", "instructions to first show",
-                figures[0].instructions, figures[1].instructions,
-                figures[0].instructions / figures[1].instructions);
+    Row("exec to window mapped, ms", mapped, 1.05);
+    Row("exec to CPU idle, ms", idle, 1.05);
+    Row("instructions to idle, M", instructions, 1.05);
+    Row("VmRSS at idle, KiB", rss, 1.05);
+    Row("Pss at idle, KiB", pss, 1.05);
+    Row("click to verdict mapped, ms", verdict, 1.10);
+    Row("key to refusal mapped, ms", refusal, 1.10);
+
+    const std::map<QString, double> resident[2] = {ResidentAtIdle(x, programs[Program]),
+                                                   ResidentAtIdle(x, programs[Reference])};
+    ResidentDifference(resident);
     return 0;
 }

@@ -1,0 +1,77 @@
+#include "session.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+constexpr xcb_keysym_t returnKey = 0xff0d;
+
+} // namespace
+
+Session::Session(const QString& program)
+{
+    if (!x_.isRunning())
+        return;
+    process_.setProcessEnvironment(x_.clientEnvironment());
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(program, {});
+    if (!process_.waitForStarted())
+        return;
+    window_ = x_.waitForPaintedWindow("Form1", process_, 30000);
+    origin_ = x_.geometry(window_).topLeft();
+}
+
+Session::~Session()
+{
+    if (process_.state() != QProcess::NotRunning)
+        close();
+}
+
+void Session::click(QPoint inWindow)
+{
+    x_.click(origin_ + inWindow);
+}
+
+void Session::pressKey(xcb_keysym_t keysym)
+{
+    x_.pressKey(keysym);
+}
+
+double Session::timeToMessage(const std::function<void()>& action)
+{
+    const QList<xcb_window_t> known = x_.mappedWindows();
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    const xcb_window_t message = x_.waitForNewPaintedWindow(known, process_, 30000);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (message == XCB_WINDOW_NONE || !answer(message))
+        return -1;
+    // A user reads the verdict before the next click; the program gets to finish the
+    // handler that showed it.
+    QThread::msleep(50);
+    return ms;
+}
+
+bool Session::answer(xcb_window_t message)
+{
+    // The program activates the box as it maps; a key sent in the moment between may go
+    // to the main window instead, so it is sent again until the box goes.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        x_.pressKey(returnKey);
+        if (x_.waitForUnmapped(message, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool Session::close()
+{
+    if (window_ != XCB_WINDOW_NONE)
+        x_.sendDeleteWindow(window_);
+    if (!process_.waitForFinished(60000))
+        process_.kill();
+    process_.waitForFinished();
+    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
