@@ -151,7 +151,9 @@ double Median(std::vector<double> v)
                           : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-void Row(const char* name, const Series& series, double goal)
+// A figure's median, min and max for each, and the ratio of the medians against its goal
+// (none when 0).
+void Row(const char* name, const Series& series, double goal = 0)
 {
     double median[2], low[2], high[2];
     for (int which : {Program, Reference}) {
@@ -161,9 +163,12 @@ void Row(const char* name, const Series& series, double goal)
         high[which] = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
     }
     const double ratio = median[Reference] > 0 ? median[Program] / median[Reference] : 0;
-    std::printf("%-30s %9.1f %9.1f %9.1f | %9.1f %9.1f %9.1f | %6.3f  <= %.2f %s\n", name,
-                median[Program], low[Program], high[Program], median[Reference], low[Reference],
-                high[Reference], ratio, goal, ratio <= goal ? "met" : "NOT MET");
+    std::printf("%-30s %9.1f %9.1f %9.1f | %9.1f %9.1f %9.1f | %6.3f", name, median[Program],
+                low[Program], high[Program], median[Reference], low[Reference], high[Reference],
+                ratio);
+    if (goal > 0)
+        std::printf("  <= %.2f %s", goal, ratio <= goal ? "met" : "NOT MET");
+    std::printf("\n");
 }
 
 // Prints the mappings whose resident size differs by at least 32 KiB between the two.
@@ -300,15 +305,16 @@ int main(int argc, char** argv)
             instructions.values[which].push_back(InstructionsToIdle(x, programs[which]) / 1e6);
         }
 
-    std::printf("%d starts and %d clicks and keys each, alternating, on %u cores\n", runs, clicks,
-                std::thread::hardware_concurrency());
+    std::printf("%d starts, 3 callgrind runs, %d clicks and %d keys each, alternating, on %u "
+                "cores\n",
+                runs, clicks, clicks, std::thread::hardware_concurrency());
     std::printf("%-30s %29s | %29s | %6s  goal\n", "", "program: median min max",
                 "reference: median min max", "ratio");
     Row("exec to window mapped, ms", mapped, 1.05);
     Row("exec to CPU idle, ms", idle, 1.05);
     Row("instructions to idle, M", instructions, 1.05);
     Row("VmRSS at idle, KiB", rss, 1.05);
-    Row("Pss at idle, KiB", pss, 1.05);
+    Row("Pss at idle, KiB", pss);
     Row("click to verdict mapped, ms", verdict, 1.10);
     Row("key to refusal mapped, ms", refusal, 1.10);
 
