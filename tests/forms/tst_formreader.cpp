@@ -3,7 +3,7 @@
 #include "forms/form.h"
 #include "forms/formreader.h"
 #include "forms/label.h"
-#include "support.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
