@@ -56,14 +56,17 @@ double Session::timeToMessage(const std::function<void()>& action)
 
 bool Session::answer(xcb_window_t message)
 {
-    // The program activates the box as it maps; a key sent in the moment between may go
-    // to the main window instead, so it is sent again until the box goes.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        x_.pressKey(returnKey);
-        if (x_.waitForUnmapped(message, 1000))
-            return true;
+    // Qt gives the box the keyboard focus just after mapping it; a key sent before that
+    // would go to the main window, where the modal box makes Qt drop it.
+    QElapsedTimer clock;
+    clock.start();
+    while (x_.inputFocus() != message) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QThread::usleep(200);
     }
-    return false;
+    x_.pressKey(returnKey);
+    return x_.waitForUnmapped(message, 10000);
 }
 
 bool Session::close()

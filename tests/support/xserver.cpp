@@ -185,6 +185,13 @@ bool XServer::isBlank(xcb_window_t window)
     return true;
 }
 
+xcb_window_t XServer::inputFocus()
+{
+    auto reply =
+        Own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 QList<QSize> XServer::iconSizes(xcb_window_t window)
 {
     // Width, height, then width * height pixels, for each picture in turn.

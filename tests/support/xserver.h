@@ -45,6 +45,8 @@ public:
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
+    // The window that has the keyboard focus, or XCB_WINDOW_NONE.
+    xcb_window_t inputFocus();
     // The width and height of each picture in a window's _NET_WM_ICON, in its order.
     QList<QSize> iconSizes(xcb_window_t window);
     // What a window manager sends when the user closes a window.
