@@ -40,6 +40,7 @@ struct Series
 struct Start
 {
     double mappedMs = 0, idleMs = 0, rssKiB = 0, pssKiB = 0;
+    std::map<QString, double> resident; // KiB per mapping
 };
 
 xcb_window_t PaintedWindow(XServer& x)
@@ -85,6 +86,7 @@ bool MeasureStart(XServer& x, const QString& program, Start& start)
     start.idleMs = idle.idleMs();
     start.rssKiB = watch.kib("status", "VmRSS");
     start.pssKiB = watch.kib("smaps_rollup", "Pss");
+    start.resident = watch.residentByMapping();
     if (!idle.found())
         std::fprintf(stderr, "%s: never idle\n", qPrintable(program));
     return Close(x, process, window) && idle.found();
@@ -192,27 +194,6 @@ void ResidentDifference(const std::map<QString, double> resident[2])
         std::printf("%+9.0f  %s\n", difference, qPrintable(name));
 }
 
-std::map<QString, double> ResidentAtIdle(XServer& x, const QString& program)
-{
-    QProcess process;
-    process.setProcessEnvironment(x.clientEnvironment());
-    process.start(program, {});
-    process.waitForStarted();
-    const ProcessWatch watch(process.processId());
-    IdleDetector idle(idleWindowMs, idleCpuMs);
-    QElapsedTimer clock;
-    clock.start();
-    xcb_window_t window = XCB_WINDOW_NONE;
-    while (!(idle.found() && window) && clock.elapsed() < 30000) {
-        window = PaintedWindow(x);
-        idle.add(clock.nsecsElapsed() / 1e6, watch.cpuMilliseconds());
-        QThread::msleep(1);
-    }
-    auto resident = watch.residentByMapping();
-    Close(x, process, window);
-    return resident;
-}
-
 // The user's waits, on an Xvfb per program so that neither window covers the other: after
 // a draw and an answer typed into c, each round clicks 结果如何？ in both, alternating; then
 // each round types a letter into c in both.
@@ -282,6 +263,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Series mapped, idle, rss, pss, instructions, verdict, refusal;
+    std::map<QString, double> resident[2]; // of each one's last start
     for (int run = 0; run < runs; ++run)
         for (int k = 0; k < 2; ++k) {
             const int which = (run + k) % 2; // alternate which one goes first
@@ -292,6 +274,7 @@ int main(int argc, char** argv)
             idle.values[which].push_back(start.idleMs);
             rss.values[which].push_back(start.rssKiB);
             pss.values[which].push_back(start.pssKiB);
+            resident[which] = start.resident;
         }
     if (!MeasureWaits(programs, clicks, verdict, refusal))
         return 1;
@@ -317,9 +300,6 @@ int main(int argc, char** argv)
     Row("Pss at idle, KiB", pss);
     Row("click to verdict mapped, ms", verdict, 1.10);
     Row("key to refusal mapped, ms", refusal, 1.10);
-
-    const std::map<QString, double> resident[2] = {ResidentAtIdle(x, programs[Program]),
-                                                   ResidentAtIdle(x, programs[Reference])};
     ResidentDifference(resident);
     return 0;
 }

@@ -25,9 +25,11 @@ void LoadIcon()
 {
     QIcon icon;
     QDirIterator pictures(QStringLiteral(":/icons/MAINICON"));
+    // Kept as decoded: Qt would premultiply the pictures, and undo it again for each sizes of
+    // each window it sets the icon on, twice for every message window.
     while (pictures.hasNext())
-        icon.addPixmap(
-            QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData())));
+        icon.addPixmap(QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData()),
+                                          Qt::NoFormatConversion));
     QApplication::setWindowIcon(icon);
 }
 

@@ -1,6 +1,7 @@
 #include "forms/private/pngimage.h"
 
 #include <QByteArray>
+#include <QtEndian>
 #include <png.h>
 
 QImage DecodePng(const QByteArray& data)
@@ -10,8 +11,9 @@ QImage DecodePng(const QByteArray& data)
     // libpng frees what it holds when either call fails, and after a finished read.
     if (!png_image_begin_read_from_memory(&png, data.constData(), size_t(data.size())))
         return {};
-    png.format = PNG_FORMAT_RGBA;
-    QImage image(int(png.width), int(png.height), QImage::Format_RGBA8888);
+    // Qt's ARGB32 is one 32-bit word per pixel, so its byte order follows the machine's.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), QImage::Format_ARGB32);
     if (image.isNull()) {
         png_image_free(&png);
         return {};
