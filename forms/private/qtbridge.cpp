@@ -1,5 +1,6 @@
 #include "forms/private/qtbridge.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
@@ -20,5 +21,11 @@ QFont ToQFont(const TFont& font)
     // positive one includes the internal leading, which Qt has no setting for.
     result.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
     result.setBold(font.Bold);
+    // The last face that stands in for a missing one (fonts-dejavu-core, always there) runs
+    // about an eighth wider than the designed widths, and the red arrow would run into "c":
+    // narrowed that much, it keeps the layout. Heights stay.
+    const QString face = QFontInfo(result).family();
+    if (face != result.family() && face == QLatin1String("DejaVu Sans"))
+        result.setStretch(87);
     return result;
 }
