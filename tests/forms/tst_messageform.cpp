@@ -1,5 +1,6 @@
 #include "forms/application.h"
 #include "forms/dialogs.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -213,16 +214,6 @@ void tst_MessageForm::oneButtonReadingOk()
     QCOMPARE(seen.buttons, QStringList{"OK"});
 }
 
-int main(int argc, char** argv)
-{
-    Application->Initialize();
-    int result = 0;
-    {
-        tst_MessageForm test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    Application->Shutdown();
-    return result;
-}
+FORMS_TEST_MAIN(tst_MessageForm)
 
 #include "tst_messageform.moc"

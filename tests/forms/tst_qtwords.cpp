@@ -1,4 +1,5 @@
 #include "forms/application.h"
+#include "testmain.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -50,16 +51,6 @@ void tst_QtWords::fieldMenuReadsChinese()
     QVERIFY2(!has(english), qPrintable(texts.join(" | ")));
 }
 
-int main(int argc, char** argv)
-{
-    Application->Initialize();
-    int result = 0;
-    {
-        tst_QtWords test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    Application->Shutdown();
-    return result;
-}
+FORMS_TEST_MAIN(tst_QtWords)
 
 #include "tst_qtwords.moc"
