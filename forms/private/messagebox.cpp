@@ -38,6 +38,17 @@ QString Shortened(const QString& text)
            QString::fromUcs4(ucs4 + count - tail, tail);
 }
 
+// Whether text fits that area. Laying out a long word costs more the longer the rest of it,
+// so ever longer starts are tried first: one that does not fit decides it at a fraction of
+// the cost of a megabyte.
+bool Fits(const QString& text, const QFont& font, int width, int height)
+{
+    for (qsizetype start = 4096; start < text.size(); start *= 4)
+        if (MessageText::HeightAt(text.left(start), font, width, height) > height)
+            return false;
+    return MessageText::HeightAt(text, font, width, height) <= height;
+}
+
 } // namespace
 
 MessageBox::MessageBox(const QString& caption, const QString& text, Icon icon)
@@ -89,9 +100,7 @@ void MessageBox::BuildLayout(const QString& text)
     const int textWidth = MaximumWidth() - ChromeWidth();
     const int textHeight = screen()->availableGeometry().height() * 3 / 4 - 2 * margin -
                            column->spacing() - buttons->sizeHint().height();
-    const QString shown = MessageText::HeightAt(text, font(), textWidth, textHeight) <= textHeight
-                              ? text
-                              : Shortened(text);
+    const QString shown = Fits(text, font(), textWidth, textHeight) ? text : Shortened(text);
     QMessageBox::setText(shown);
     text_ = new MessageText(shown, this);
     column->addWidget(text_);
