@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 // Wide enough for any line that is shown whole, and within what the text engine can measure.
 constexpr qreal unlimited = 1 << 24;
 
-// Lines of at most width pixels, one below the other; stops once past limit, so that a text
-// of a million characters costs no more than the lines that are shown.
+// Lines of at most width pixels, one below the other; stops once past limit, where only the
+// fact that the text does not fit is wanted.
 qreal Wrap(QTextLayout& layout, qreal width, qreal limit)
 {
     QTextOption option;

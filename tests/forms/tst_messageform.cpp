@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
 
 namespace {
 
