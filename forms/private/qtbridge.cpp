@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <algorithm>
 
@@ -14,6 +15,24 @@ QColor ToQColor(TColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+namespace {
+
+// Whether the toolkit draws family in DejaVu Sans because the faces it stands for are
+// missing. Asked once per family: matching a font costs as much as a tenth of the start-up.
+bool DrawnInDejaVuSans(const QFont& font)
+{
+    static QHash<QString, bool> known;
+    auto entry = known.find(font.family());
+    if (entry == known.end()) {
+        const QString face = QFontInfo(font).family();
+        entry = known.insert(font.family(),
+                             face != font.family() && face == QLatin1String("DejaVu Sans"));
+    }
+    return *entry;
+}
+
+} // namespace
+
 QFont ToQFont(const TFont& font)
 {
     QFont result(ToQString(font.Name));
@@ -24,8 +43,7 @@ QFont ToQFont(const TFont& font)
     // The last face that stands in for a missing one (fonts-dejavu-core, always there) runs
     // about an eighth wider than the designed widths, and the red arrow would run into "c":
     // narrowed that much, it keeps the layout. Heights stay.
-    const QString face = QFontInfo(result).family();
-    if (face != result.family() && face == QLatin1String("DejaVu Sans"))
+    if (DrawnInDejaVuSans(result))
         result.setStretch(87);
     return result;
 }
