@@ -17,8 +17,8 @@ QColor ToQColor(TColor color)
 
 namespace {
 
-// Whether the toolkit draws family in DejaVu Sans because the faces it stands for are
-// missing. Asked once per family: matching a font costs as much as a tenth of the start-up.
+// Whether the toolkit draws the font's family in DejaVu Sans because the faces it stands for
+// are missing. Asked once per family: asking for every control made the start-up 2 % dearer.
 bool DrawnInDejaVuSans(const QFont& font)
 {
     static QHash<QString, bool> known;
