@@ -4,7 +4,7 @@
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
 # make bench      start-up and footprint against a bare Qt window, and each handler's cost
-# make package    the Debian package, built as Debian builds it, in build/package; lintian-clean
+# make package    the Debian package in build/package, built as Debian builds it, lintian-checked
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 
 FUZZ_SECONDS ?= 60
