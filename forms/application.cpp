@@ -16,24 +16,6 @@
 
 namespace {
 
-// Handlers are wrapped where they are called; this catches whatever a toolkit callback of
-// the layer lets through, before it can unwind through Qt.
-class GuardedApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (...) {
-            Application->HandleException(std::current_exception());
-            return false;
-        }
-    }
-};
-
 // Runs a function once, when the event loop is next idle after the widget's first paint.
 class FirstPaintHook : public QObject
 {
@@ -81,7 +63,7 @@ struct TApplication::Toolkit
     int argc = 1;
     char name[8] = "addquiz";
     char* argv[2] = {name, nullptr};
-    GuardedApplication application{argc, argv};
+    QApplication application{argc, argv};
 };
 
 std::string ApplicationTitle(std::string_view executablePath)
