@@ -68,13 +68,13 @@ xcb_window_t tst_WindowManager::openMessage()
         return XCB_WINDOW_NONE;
     x.pressKeys({escape});
     xcb_window_t box = XCB_WINDOW_NONE;
-    QTest::qWaitFor(
+    const bool managed = QTest::qWaitFor(
         [&] {
             box = x.findManagedWindow("addquiz");
             return box != XCB_WINDOW_NONE && !x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").isEmpty();
         },
         30000);
-    return box;
+    return managed ? box : XCB_WINDOW_NONE;
 }
 
 void tst_WindowManager::messageWindowOffersOnlyClose()
