@@ -74,7 +74,7 @@ xcb_window_t tst_WindowManager::openMessage()
             return box != XCB_WINDOW_NONE && !x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").isEmpty();
         },
         30000);
-    return managed ? box : XCB_WINDOW_NONE;
+    return managed ? box : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 void tst_WindowManager::messageWindowOffersOnlyClose()
