@@ -35,7 +35,7 @@ void Session::click(QPoint inWindow)
 
 void Session::pressKey(xcb_keysym_t keysym)
 {
-    x_.pressKey(keysym);
+    x_.pressKeys({keysym});
 }
 
 double Session::timeToMessage(const std::function<void()>& action)
@@ -65,7 +65,7 @@ bool Session::answer(xcb_window_t message)
             return false;
         QThread::usleep(200);
     }
-    x_.pressKey(returnKey);
+    x_.pressKeys({returnKey});
     return x_.waitForUnmapped(message, 10000);
 }
 

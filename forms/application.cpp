@@ -10,8 +10,10 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QResource>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +27,8 @@ void LoadIcon()
 {
     QIcon icon;
     QDirIterator pictures(QStringLiteral(":/icons/MAINICON"));
-    // Kept as decoded: Qt would premultiply the pictures, and undo it again for each sizes of
-    // each window it sets the icon on, twice for every message window.
+    // Kept as decoded: Qt would premultiply the pictures, and undo that again for each size,
+    // on each window it sets the icon on, twice for every message window.
     while (pictures.hasNext())
         icon.addPixmap(QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData()),
                                           Qt::NoFormatConversion));
@@ -52,6 +54,8 @@ struct TApplication::Toolkit
     char name[8] = "addquiz";
     char* argv[2] = {name, nullptr};
     QApplication application{argc, argv};
+    // Qt's own words (a field's context menu) in the program's language, whatever the locale.
+    QTranslator qtWords;
 };
 
 std::string ApplicationTitle(std::string_view executablePath)
@@ -89,6 +93,9 @@ void TApplication::Initialize()
     LoadIcon();
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (toolkit_->qtWords.load(QStringLiteral("qtbase_zh_CN"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkit_->qtWords);
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
     // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
     // captions never take Japanese glyph forms or turn into boxes.

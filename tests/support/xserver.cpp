@@ -5,6 +5,7 @@
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <xcb/xtest.h>
 
@@ -192,6 +193,15 @@ xcb_window_t XServer::inputFocus()
     return reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+bool XServer::hasProperty(xcb_window_t window, const char* name)
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+        nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
 QList<QSize> XServer::iconSizes(xcb_window_t window)
 {
     // Width, height, then width * height pixels, for each picture in turn.
@@ -227,10 +237,51 @@ void XServer::sendDeleteWindow(xcb_window_t window)
     xcb_flush(connection_);
 }
 
-void XServer::movePointer(QPoint to)
+xcb_window_t XServer::findManagedWindow(const QByteArray& title)
 {
-    fakeInput(XCB_MOTION_NOTIFY, 0, to);
-    xcb_flush(connection_);
+    auto list = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr));
+    if (!list)
+        return XCB_WINDOW_NONE;
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_window_t));
+    for (int i = 0; i < count; ++i)
+        if (this->title(windows[i]) == title)
+            return windows[i];
+    return XCB_WINDOW_NONE;
+}
+
+xcb_window_t XServer::activeWindow()
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t)))
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+QStringList XServer::atomNames(xcb_window_t window, const char* property)
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom(property), XCB_ATOM_ATOM, 0, 1024), nullptr));
+    QStringList names;
+    if (!reply)
+        return names;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+        auto name = Own(xcb_get_atom_name_reply(connection_,
+                                                xcb_get_atom_name(connection_, atoms[i]), nullptr));
+        if (name)
+            names << QString::fromLatin1(xcb_get_atom_name_name(name.get()),
+                                         xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
 }
 
 void XServer::click(QPoint at)
@@ -238,14 +289,6 @@ void XServer::click(QPoint at)
     fakeInput(XCB_MOTION_NOTIFY, 0, at);
     fakeInput(XCB_BUTTON_PRESS, 1);
     fakeInput(XCB_BUTTON_RELEASE, 1);
-    xcb_flush(connection_);
-}
-
-void XServer::pressKey(xcb_keysym_t keysym)
-{
-    const xcb_keycode_t key = keycode(keysym);
-    fakeInput(XCB_KEY_PRESS, key);
-    fakeInput(XCB_KEY_RELEASE, key);
     xcb_flush(connection_);
 }
 
@@ -261,19 +304,25 @@ xcb_keycode_t XServer::keycode(xcb_keysym_t keysym)
     if (auto known = keycodes_.find(keysym); known != keycodes_.end())
         return known->second;
     const xcb_setup_t* setup = xcb_get_setup(connection_);
-    const uint8_t first = setup->min_keycode;
-    auto mapping = Own(xcb_get_keyboard_mapping_reply(
-        connection_,
-        xcb_get_keyboard_mapping(connection_, first, uint8_t(setup->max_keycode - first + 1)),
-        nullptr));
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto map = Own(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr));
     xcb_keycode_t found = 0;
-    if (mapping) {
-        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
-        const int perKeycode = mapping->keysyms_per_keycode;
-        const int count = xcb_get_keyboard_mapping_keysyms_length(mapping.get());
-        for (int at = 0; at < count && !found; at += perKeycode)
-            if (keysyms[at] == keysym)
-                found = xcb_keycode_t(first + at / perKeycode);
+    if (map) {
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+        const int perKeycode = map->keysyms_per_keycode;
+        for (int i = 0; i < count * perKeycode && !found; ++i)
+            if (keysyms[i] == keysym)
+                found = xcb_keycode_t(setup->min_keycode + i / perKeycode);
     }
     return keycodes_[keysym] = found;
+}
+
+void XServer::pressKeys(std::initializer_list<xcb_keysym_t> keysyms)
+{
+    for (xcb_keysym_t keysym : keysyms)
+        fakeInput(XCB_KEY_PRESS, keycode(keysym));
+    for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
+        fakeInput(XCB_KEY_RELEASE, keycode(*keysym));
+    xcb_flush(connection_);
 }

@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <xcb/xcb.h>
 
@@ -47,18 +49,28 @@ public:
     bool isBlank(xcb_window_t window);
     // The window that has the keyboard focus, or XCB_WINDOW_NONE.
     xcb_window_t inputFocus();
+    // Whether the window carries that property, such as _NET_SUPPORTING_WM_CHECK.
+    bool hasProperty(xcb_window_t window, const char* name);
     // The width and height of each picture in a window's _NET_WM_ICON, in its order.
     QList<QSize> iconSizes(xcb_window_t window);
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
 
+    // With a window manager running: the root window, where it announces itself, and the
+    // window of that title among those it manages (reparented into its frames).
+    xcb_window_t root() const { return root_; }
+    xcb_window_t findManagedWindow(const QByteArray& title);
+    // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW).
+    xcb_window_t activeWindow();
+    // The names in an ATOM[] property, such as _NET_WM_ALLOWED_ACTIONS.
+    QStringList atomNames(xcb_window_t window, const char* property);
+
     // Input as a user gives it, through XTEST. Without a window manager the keyboard goes
     // to the window that the program activated, or else to the one under the pointer.
-    void movePointer(QPoint to);
     void click(QPoint at);
-    // Presses and releases the key that types that keysym unshifted, such as 'a' or 0xff0d
-    // (Return).
-    void pressKey(xcb_keysym_t keysym);
+    // Presses the keys in order and releases them in reverse, as a user types a key or a
+    // chord such as Alt+F4; the focused window gets them.
+    void pressKeys(std::initializer_list<xcb_keysym_t> keysyms);
 
 private:
     xcb_atom_t atom(const char* name);
