@@ -66,11 +66,6 @@ std::vector<TWinControl*> TabChain(const TForm& form)
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner, nullptr, new FormWidget(*this)) {}
 
-std::string TForm::Caption() const
-{
-    return FromQString(Handle()->windowTitle());
-}
-
 void TForm::SetCaption(const std::string& caption)
 {
     Handle()->setWindowTitle(ToQString(caption));

@@ -13,7 +13,6 @@ class TForm : public TWinControl
 public:
     explicit TForm(TComponent* Owner);
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
     // Shows the window and puts the focus into the first control of its Tab chain.
