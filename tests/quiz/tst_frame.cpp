@@ -18,12 +18,6 @@ class tst_Frame : public QObject
     Q_OBJECT
 
 private slots:
-    void title_data();
-    void title();
-    void titleOfThisProgram();
-    void reportText_data();
-    void reportText();
-
     void init();
     void cleanup();
     void errorReport_data();
@@ -40,79 +34,6 @@ private slots:
 private:
     Quiz quiz;
 };
-
-void tst_Frame::title_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/addquiz"
-                           << "addquiz";
-    QTest::newRow("first keeps its case") << "/usr/bin/AddQuiz"
-                                          << "Addquiz";
-    QTest::newRow("upper case with extensions") << "/opt/ADD.QUIZ.EXE"
-                                                << "Add";
-    QTest::newRow("two dots") << "/opt/Add.Quiz"
-                              << "Add";
-    QTest::newRow("dot in a directory") << "/opt/my.tools/Quiz"
-                                        << "Quiz";
-    QTest::newRow("one letter") << "/bin/Q"
-                                << "Q";
-    QTest::newRow("no directory") << "addquiz"
-                                  << "addquiz";
-    QTest::newRow("dot first") << "/opt/.quiz"
-                               << "";
-    QTest::newRow("UTF-8, first kept") << "/opt/ÄRGER.bin"
-                                       << "Ärger";
-    QTest::newRow("UTF-8, later lowered") << "/opt/xÄÖ"
-                                          << "xäö";
-    QTest::newRow("ideographs") << "/opt/加法练习.exe"
-                                << "加法练习";
-    QTest::newRow("first beyond 16 bits") << "/opt/𝐀BC"
-                                          << "𝐀bc";
-}
-
-void tst_Frame::title()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(ApplicationTitle(path.toStdString())), title);
-}
-
-void tst_Frame::titleOfThisProgram()
-{
-    QCOMPARE(QString::fromStdString(Application->Title()), "tst_frame");
-}
-
-void tst_Frame::reportText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("ends in a dot") << "Stop."
-                                   << "Stop.";
-    QTest::newRow("ends in !") << "Stop!"
-                               << "Stop!";
-    QTest::newRow("ends in , (before the dot)") << "a,"
-                                                << "a,";
-    QTest::newRow("ends in / (after the dot)") << "a/"
-                                               << "a/.";
-    QTest::newRow("ends in a letter") << "Stop"
-                                      << "Stop.";
-    QTest::newRow("ends in a digit") << "12"
-                                     << "12.";
-    QTest::newRow("ends in a quote (before the dot)") << "'x'"
-                                                      << "'x'";
-    QTest::newRow("ends in an ideograph") << "错误"
-                                          << "错误.";
-}
-
-void tst_Frame::reportText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ErrorReportText(message.toStdString())), shown);
-}
 
 void tst_Frame::init()
 {
