@@ -113,9 +113,7 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
 {
     Initialize();
     try {
-        TForm* form = create();
-        if (!mainForm_)
-            mainForm_ = form;
+        create();
     } catch (const std::exception& e) {
         // A program whose window cannot be built must not come up half-built.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
@@ -125,13 +123,21 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
     }
 }
 
+TForm* TApplication::MainForm() const
+{
+    for (auto* component : Components())
+        if (auto* form = dynamic_cast<TForm*>(component))
+            return form;
+    return nullptr;
+}
+
 void TApplication::Run()
 {
-    if (mainForm_) {
+    if (auto* mainForm = MainForm()) {
         // Reading the icon theme costs a quarter of the start-up, and the icon shows only in
         // the task bar: the window comes first, the icon the moment after.
-        FirstPaintHook iconLoader(mainForm_->Handle(), &LoadIcon);
-        mainForm_->Show();
+        FirstPaintHook iconLoader(mainForm->Handle(), &LoadIcon);
+        mainForm->Show();
         QApplication::exec();
     }
     Shutdown();
@@ -140,7 +146,6 @@ void TApplication::Run()
 void TApplication::Shutdown()
 {
     DestroyComponents();
-    mainForm_ = nullptr;
     toolkit_.reset();
 }
 

@@ -41,7 +41,8 @@ public:
         });
     }
 
-    TForm* MainForm() const { return mainForm_; }
+    // The first form created that still exists.
+    TForm* MainForm() const;
 
     // Shows the main window and runs the event loop until it is closed, then destroys the
     // forms and the toolkit.
@@ -60,7 +61,6 @@ private:
     void AddForm(const std::function<TForm*()>& create);
 
     std::string title_;
-    TForm* mainForm_ = nullptr;
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
 };

@@ -90,17 +90,17 @@ void tst_Frame::failedCheckLeavesRevealHidden()
 void tst_Frame::messageWindowOpensCentred_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("closeKey");
-    QTest::newRow("verdict, Enter") << "0" << int(Qt::Key_Return);
-    QTest::newRow("verdict, Escape") << "0" << int(Qt::Key_Escape);
-    QTest::newRow("error report, Escape") << "x" << int(Qt::Key_Escape);
+    QTest::addColumn<Qt::Key>("closeKey");
+    QTest::newRow("verdict, Enter") << "0" << Qt::Key_Return;
+    QTest::newRow("verdict, Escape") << "0" << Qt::Key_Escape;
+    QTest::newRow("error report, Escape") << "x" << Qt::Key_Escape;
 }
 
 void tst_Frame::messageWindowOpensCentred()
 {
     QFETCH(QString, answer);
-    QFETCH(int, closeKey);
-    quiz.answerer().setKey(Qt::Key(closeKey));
+    QFETCH(Qt::Key, closeKey);
+    quiz.answerer().setKey(closeKey);
     quiz.check(answer);
     QCOMPARE(quiz.shown().size(), 1u);
     const auto& shown = quiz.shown().front();
@@ -179,16 +179,12 @@ void tst_Frame::failureOfAnyKindIsReported()
     QCOMPARE(quiz.messages().last(), Says::right);
 }
 
-// Last: the form it creates stays the main window until the program ends.
 void tst_Frame::closingMainWindowEndsLoop()
 {
-    TForm1* main = nullptr;
-    Application->CreateForm(main);
-    QCOMPARE(Application->MainForm(), main);
-    main->Show();
-    QTimer::singleShot(0, [main] { main->Close(); });
+    QCOMPARE(Application->MainForm(), &quiz.form());
+    QTimer::singleShot(0, [this] { quiz.form().Close(); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(main->Handle()->isHidden());
+    QVERIFY(quiz.form().Handle()->isHidden());
     QVERIFY(quiz.messages().isEmpty());
 }
 

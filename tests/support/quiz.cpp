@@ -24,18 +24,22 @@ bool Quiz::open()
 {
     RestoreStartTexts();
     RandSeed = 0;
-    form_ = TForm::Create<TForm1>(Application);
-    Form1 = form_.get();
-    form_->Show();
+    Application->CreateForm(Form1);
+    Form1->Show();
     answerer_ = std::make_unique<MessageAnswerer>();
-    return QTest::qWaitForWindowActive(form_->Handle());
+    return QTest::qWaitForWindowActive(Form1->Handle());
 }
 
 void Quiz::close()
 {
     answerer_.reset();
-    form_.reset();
+    delete Form1;
     Form1 = nullptr;
+}
+
+TForm1& Quiz::form() const
+{
+    return *Form1;
 }
 
 void Quiz::draw()
@@ -73,7 +77,7 @@ void Quiz::type(const QString& keys)
 void Quiz::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : form_->Handle(), key, modifiers);
+    QTest::keyClick(focus ? focus : Form1->Handle(), key, modifiers);
 }
 
 QString Quiz::a() const
@@ -108,30 +112,30 @@ const std::vector<ShownMessage>& Quiz::shown() const
 
 QLineEdit* Quiz::aField() const
 {
-    return qobject_cast<QLineEdit*>(form_->Edit1->Handle());
+    return qobject_cast<QLineEdit*>(Form1->Edit1->Handle());
 }
 
 QLineEdit* Quiz::bField() const
 {
-    return qobject_cast<QLineEdit*>(form_->Edit2->Handle());
+    return qobject_cast<QLineEdit*>(Form1->Edit2->Handle());
 }
 
 QLineEdit* Quiz::answerField() const
 {
-    return qobject_cast<QLineEdit*>(form_->Edit3->Handle());
+    return qobject_cast<QLineEdit*>(Form1->Edit3->Handle());
 }
 
 QPushButton* Quiz::drawButton() const
 {
-    return qobject_cast<QPushButton*>(form_->BitBtn1->Handle());
+    return qobject_cast<QPushButton*>(Form1->BitBtn1->Handle());
 }
 
 QPushButton* Quiz::checkButton() const
 {
-    return qobject_cast<QPushButton*>(form_->BitBtn2->Handle());
+    return qobject_cast<QPushButton*>(Form1->BitBtn2->Handle());
 }
 
 QPushButton* Quiz::revealButton() const
 {
-    return qobject_cast<QPushButton*>(form_->BitBtn3->Handle());
+    return qobject_cast<QPushButton*>(Form1->BitBtn3->Handle());
 }

@@ -23,8 +23,8 @@ inline const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字
 QString notANumber(const QString& text);
 } // namespace Says
 
-// The quiz window as the program starts it, and a user in front of it. Every message window
-// it opens is answered at once (with Enter unless told otherwise) and kept.
+// The quiz window as the program starts it, the main window, and a user in front of it. Every
+// message window it opens is answered at once (with Enter unless told otherwise) and kept.
 class Quiz
 {
 public:
@@ -60,9 +60,8 @@ public:
     QPushButton* drawButton() const;
     QPushButton* checkButton() const;
     QPushButton* revealButton() const;
-    TForm1& form() const { return *form_; }
+    TForm1& form() const;
 
 private:
-    std::unique_ptr<TForm1> form_;
     std::unique_ptr<MessageAnswerer> answerer_;
 };
