@@ -39,16 +39,16 @@ void tst_Dialogs::showsTextAsWritten()
 
 void tst_Dialogs::keyClosesIt_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("Escape") << Qt::Key_Escape;
 }
 
 void tst_Dialogs::keyClosesIt()
 {
-    QFETCH(int, key);
-    MessageAnswerer answerer{Qt::Key(key)};
+    QFETCH(Qt::Key, key);
+    MessageAnswerer answerer{key};
     ShowMessage("7");
     QCOMPARE(answerer.texts(), QStringList{"7"});
     QVERIFY(!QApplication::activeModalWidget());

@@ -13,6 +13,14 @@ namespace {
 // What the field's OnKeyPress does with each character it sees.
 enum class Handling { Keep, Discard, ReplaceWithX };
 
+// Modifier sets, short enough for a table.
+const Qt::KeyboardModifiers none = Qt::NoModifier;
+const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+const Qt::KeyboardModifiers alt = Qt::AltModifier;
+const Qt::KeyboardModifiers meta = Qt::MetaModifier;
+
 } // namespace
 
 // TEdit's side of typing: which characters a keystroke or an input method hands to
@@ -68,52 +76,49 @@ void tst_Edit::cleanup()
 
 void tst_Edit::keystrokes_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("seen");
     QTest::addColumn<QString>("result");
-    const int none = Qt::NoModifier;
-    const int ctrl = Qt::ControlModifier;
     // The field holds "12" with the cursor between the digits; the clipboard holds "99".
     // clang-format off
-    QTest::newRow("digit")          << int(Qt::Key_5)         << none  << "5"    << "5"    << "152";
-    QTest::newRow("keypad digit")   << int(Qt::Key_7)         << int(Qt::KeypadModifier)
+    QTest::newRow("digit")          << Qt::Key_5         << none  << "5"    << "5"    << "152";
+    QTest::newRow("keypad digit")   << Qt::Key_7         << keypad
                                     << "7"                    << "7"   << "172";
-    QTest::newRow("letter")         << int(Qt::Key_A)         << none  << "a"    << "a"    << "1a2";
-    QTest::newRow("ideograph")      << int(Qt::Key_unknown)   << none  << "三"   << "三"   << "1三2";
-    QTest::newRow("beyond 16 bits") << int(Qt::Key_unknown)   << none  << "😀"   << "😀"   << "1😀2";
-    QTest::newRow("two characters") << int(Qt::Key_unknown)   << none  << "ab"   << "ab"   << "1ab2";
-    QTest::newRow("Backspace")      << int(Qt::Key_Backspace) << none  << "\b"   << "\b"   << "2";
-    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl  << ""     << "\x7f" << "2";
-    QTest::newRow("Return")         << int(Qt::Key_Return)    << none  << "\r"   << "\r"   << "12";
-    QTest::newRow("keypad Enter")   << int(Qt::Key_Enter)     << int(Qt::KeypadModifier)
+    QTest::newRow("letter")         << Qt::Key_A         << none  << "a"    << "a"    << "1a2";
+    QTest::newRow("ideograph")      << Qt::Key_unknown   << none  << "三"   << "三"   << "1三2";
+    QTest::newRow("beyond 16 bits") << Qt::Key_unknown   << none  << "😀"   << "😀"   << "1😀2";
+    QTest::newRow("two characters") << Qt::Key_unknown   << none  << "ab"   << "ab"   << "1ab2";
+    QTest::newRow("Backspace")      << Qt::Key_Backspace << none  << "\b"   << "\b"   << "2";
+    QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << ctrl  << ""     << "\x7f" << "2";
+    QTest::newRow("Return")         << Qt::Key_Return    << none  << "\r"   << "\r"   << "12";
+    QTest::newRow("keypad Enter")   << Qt::Key_Enter     << keypad
                                     << "\r"                   << "\r"  << "12";
-    QTest::newRow("Escape")         << int(Qt::Key_Escape)    << none  << "\x1b" << "\x1b" << "12";
-    QTest::newRow("Ctrl+A")         << int(Qt::Key_A)         << ctrl  << "\x01" << "\x01" << "12";
+    QTest::newRow("Escape")         << Qt::Key_Escape    << none  << "\x1b" << "\x1b" << "12";
+    QTest::newRow("Ctrl+A")         << Qt::Key_A         << ctrl  << "\x01" << "\x01" << "12";
     QTest::newRow("Ctrl+V, plain v from a synthetic event")
-                                    << int(Qt::Key_V)         << ctrl  << "v"    << "\x16" << "1992";
-    QTest::newRow("Ctrl+digit")     << int(Qt::Key_5)         << ctrl  << "5"    << ""     << "12";
-    QTest::newRow("Delete with X11's text") << int(Qt::Key_Delete) << none << "\x7f" << "" << "1";
-    QTest::newRow("Left")           << int(Qt::Key_Left)      << none  << ""     << ""     << "12";
-    QTest::newRow("F2")             << int(Qt::Key_F2)        << none  << ""     << ""     << "12";
-    QTest::newRow("Alt+letter")     << int(Qt::Key_A)         << int(Qt::AltModifier)
+                                    << Qt::Key_V         << ctrl  << "v"    << "\x16" << "1992";
+    QTest::newRow("Ctrl+digit")     << Qt::Key_5         << ctrl  << "5"    << ""     << "12";
+    QTest::newRow("Delete with X11's text") << Qt::Key_Delete << none << "\x7f" << "" << "1";
+    QTest::newRow("Left")           << Qt::Key_Left      << none  << ""     << ""     << "12";
+    QTest::newRow("F2")             << Qt::Key_F2        << none  << ""     << ""     << "12";
+    QTest::newRow("Alt+letter")     << Qt::Key_A         << alt
                                     << "a"                    << ""    << "12";
-    QTest::newRow("Meta+letter")    << int(Qt::Key_A)         << int(Qt::MetaModifier)
+    QTest::newRow("Meta+letter")    << Qt::Key_A         << meta
                                     << "a"                    << ""    << "12";
     // clang-format on
 }
 
 void tst_Edit::keystrokes()
 {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
     QFETCH(QString, seen);
     QFETCH(QString, result);
     QApplication::clipboard()->setText("99");
-    QTest::sendKeyEvent(QTest::Click, field(), Qt::Key(key), text,
-                        Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Click, field(), key, text, modifiers);
     QCOMPARE(seenText(), seen);
     QCOMPARE(field()->text(), result);
 }
