@@ -1,30 +1,32 @@
+#include "forms/bitbtn.h"
 #include "forms/exceptions.h"
+#include "forms/form.h"
 #include "messageanswerer.h"
 #include "testmain.h"
 
+#include <QPushButton>
 #include <stdexcept>
 
 namespace {
 
-// What a failure that reaches the error report is.
+// What a handler throws.
 enum class Failure { Exception, StdException, Other };
 
-std::exception_ptr Thrown(Failure failure)
+void Throw(Failure failure)
 {
     switch (failure) {
     case Failure::Exception:
-        return std::make_exception_ptr(Exception("Stopped here"));
+        throw Exception("Stopped here");
     case Failure::StdException:
-        return std::make_exception_ptr(std::runtime_error("bad things!"));
+        throw std::runtime_error("bad things!");
     case Failure::Other:
-        break;
+        throw 42;
     }
-    return std::make_exception_ptr(42);
 }
 
 } // namespace
 
-// The application object: its title and its error report.
+// The application object: its title, and its error report for a handler that fails.
 class tst_Application : public QObject
 {
     Q_OBJECT
@@ -108,13 +110,28 @@ void tst_Application::failureOfAnyKindIsReported()
 {
     QFETCH(Failure, failure);
     QFETCH(QString, text);
+    TForm form(nullptr);
+    auto* button = new TBitBtn(&form, &form);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) {
+        if (++clicks < 3)
+            Throw(failure);
+    };
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(form.Handle()));
     MessageAnswerer answerer;
-    Application->HandleException(Thrown(failure));
-    QCOMPARE(answerer.texts(), QStringList{text});
+    auto* widget = qobject_cast<QPushButton*>(button->Handle());
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCOMPARE(answerer.texts(), (QStringList{text, text}));
     const auto& report = answerer.shown.front();
     QCOMPARE(report.caption, "tst_application");
     QCOMPARE(report.icon, QMessageBox::Critical);
     QCOMPARE(report.buttonCount, 1);
+    // The loop goes on taking events.
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCOMPARE(clicks, 3);
+    QCOMPARE(answerer.shown.size(), 2u);
 }
 
 FORMS_TEST_MAIN(tst_Application)

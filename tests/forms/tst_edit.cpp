@@ -1,5 +1,6 @@
 #include "forms/edit.h"
 #include "forms/form.h"
+#include "modifiers.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -13,13 +14,7 @@ namespace {
 // What the field's OnKeyPress does with each character it sees.
 enum class Handling { Keep, Discard, ReplaceWithX };
 
-// Modifier sets, short enough for a table.
-const Qt::KeyboardModifiers none = Qt::NoModifier;
-const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-const Qt::KeyboardModifiers alt = Qt::AltModifier;
-const Qt::KeyboardModifiers meta = Qt::MetaModifier;
+using namespace Modifiers;
 
 } // namespace
 

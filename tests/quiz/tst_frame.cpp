@@ -4,15 +4,6 @@
 #include "quiz.h"
 #include "src/unit1.h"
 
-#include <stdexcept>
-
-namespace {
-
-// What a handler throws.
-enum class Failure { Exception, StdException, Other };
-
-} // namespace
-
 class tst_Frame : public QObject
 {
     Q_OBJECT
@@ -27,8 +18,6 @@ private slots:
     void messageWindowOpensCentred();
     void longReportIsShortenedInTheMiddle_data();
     void longReportIsShortenedInTheMiddle();
-    void failureOfAnyKindIsReported_data();
-    void failureOfAnyKindIsReported();
     void closingMainWindowEndsLoop();
 
 private:
@@ -147,36 +136,6 @@ void tst_Frame::longReportIsShortenedInTheMiddle()
     QCOMPARE(characters.mid(0, 500), fullCharacters.mid(0, 500));
     QCOMPARE(characters[500], uint(0x2026));
     QCOMPARE(characters.mid(501), fullCharacters.mid(fullCharacters.size() - 499));
-}
-
-void tst_Frame::failureOfAnyKindIsReported_data()
-{
-    QTest::addColumn<Failure>("failure");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Exception") << Failure::Exception << "Stopped here.";
-    QTest::newRow("std::exception") << Failure::StdException << "bad things!";
-    QTest::newRow("anything else") << Failure::Other << "Unknown failure.";
-}
-
-void tst_Frame::failureOfAnyKindIsReported()
-{
-    QFETCH(Failure, failure);
-    QFETCH(QString, text);
-    quiz.form().BitBtn1->OnClick = [failure](TObject*) {
-        switch (failure) {
-        case Failure::Exception:
-            throw Exception("Stopped here");
-        case Failure::StdException:
-            throw std::runtime_error("bad things!");
-        case Failure::Other:
-            throw 42;
-        }
-    };
-    quiz.draw();
-    quiz.draw();
-    QCOMPARE(quiz.messages(), (QStringList{text, text}));
-    quiz.check("0");
-    QCOMPARE(quiz.messages().last(), Says::right);
 }
 
 void tst_Frame::closingMainWindowEndsLoop()

@@ -1,3 +1,4 @@
+#include "modifiers.h"
 #include "quiz.h"
 #include "src/unit1.h"
 
@@ -14,12 +15,7 @@ namespace {
 // How the focus comes into a field.
 enum class Entry { Tab, Backtab, Program, LeftClick, WindowActivatedAgain };
 
-// Modifier sets, short enough for a table.
-const Qt::KeyboardModifiers none = Qt::NoModifier;
-const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
-const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-const Qt::KeyboardModifiers alt = Qt::AltModifier;
+using namespace Modifiers;
 
 } // namespace
 

@@ -109,33 +109,3 @@ const std::vector<ShownMessage>& Quiz::shown() const
 {
     return answerer_->shown;
 }
-
-QLineEdit* Quiz::aField() const
-{
-    return qobject_cast<QLineEdit*>(Form1->Edit1->Handle());
-}
-
-QLineEdit* Quiz::bField() const
-{
-    return qobject_cast<QLineEdit*>(Form1->Edit2->Handle());
-}
-
-QLineEdit* Quiz::answerField() const
-{
-    return qobject_cast<QLineEdit*>(Form1->Edit3->Handle());
-}
-
-QPushButton* Quiz::drawButton() const
-{
-    return qobject_cast<QPushButton*>(Form1->BitBtn1->Handle());
-}
-
-QPushButton* Quiz::checkButton() const
-{
-    return qobject_cast<QPushButton*>(Form1->BitBtn2->Handle());
-}
-
-QPushButton* Quiz::revealButton() const
-{
-    return qobject_cast<QPushButton*>(Form1->BitBtn3->Handle());
-}

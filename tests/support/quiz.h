@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messageanswerer.h"
+#include "src/unit1.h"
 #include "testmain.h"
 #include "widgets.h"
 
@@ -10,8 +11,6 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-class TForm1;
 
 // What the quiz says, as the user reads it.
 namespace Says {
@@ -54,14 +53,19 @@ public:
     const std::vector<ShownMessage>& shown() const;
     MessageAnswerer& answerer() { return *answerer_; }
 
-    QLineEdit* aField() const;
-    QLineEdit* bField() const;
-    QLineEdit* answerField() const;
-    QPushButton* drawButton() const;
-    QPushButton* checkButton() const;
-    QPushButton* revealButton() const;
+    QLineEdit* aField() const { return widget<QLineEdit>(&TForm1::Edit1); }
+    QLineEdit* bField() const { return widget<QLineEdit>(&TForm1::Edit2); }
+    QLineEdit* answerField() const { return widget<QLineEdit>(&TForm1::Edit3); }
+    QPushButton* drawButton() const { return widget<QPushButton>(&TForm1::BitBtn1); }
+    QPushButton* checkButton() const { return widget<QPushButton>(&TForm1::BitBtn2); }
+    QPushButton* revealButton() const { return widget<QPushButton>(&TForm1::BitBtn3); }
     TForm1& form() const;
 
 private:
+    template <class W, class C> W* widget(C* TForm1::*control) const
+    {
+        return qobject_cast<W*>((form().*control)->Handle());
+    }
+
     std::unique_ptr<MessageAnswerer> answerer_;
 };
