@@ -1,4 +1,4 @@
-#include "quiz.h"
+#include "quiztest.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -7,33 +7,18 @@
 #include <QLineEdit>
 
 // What a screen reader and an input method learn of the window.
-class tst_Accessibility : public QObject
+class tst_Accessibility : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void everyControlHasRoleAndName_data();
     void everyControlHasRoleAndName();
     void messageWindowIsAnAlertWithItsText_data();
     void messageWindowIsAnAlertWithItsText();
     void answerFieldAsksInputMethodsForDigits_data();
     void answerFieldAsksInputMethodsForDigits();
-
-private:
-    Quiz quiz;
 };
-
-void tst_Accessibility::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void tst_Accessibility::cleanup()
-{
-    quiz.close();
-}
 
 void tst_Accessibility::everyControlHasRoleAndName_data()
 {

@@ -1,16 +1,14 @@
 #include "forms/application.h"
 #include "forms/convert.h"
 #include "forms/exceptions.h"
-#include "quiz.h"
+#include "quiztest.h"
 #include "src/unit1.h"
 
-class tst_Frame : public QObject
+class tst_Frame : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void errorReport_data();
     void errorReport();
     void failedCheckLeavesRevealHidden();
@@ -19,20 +17,7 @@ private slots:
     void longReportIsShortenedInTheMiddle_data();
     void longReportIsShortenedInTheMiddle();
     void closingMainWindowEndsLoop();
-
-private:
-    Quiz quiz;
 };
-
-void tst_Frame::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void tst_Frame::cleanup()
-{
-    quiz.close();
-}
 
 void tst_Frame::errorReport_data()
 {

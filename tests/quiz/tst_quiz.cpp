@@ -1,5 +1,5 @@
 #include "modifiers.h"
-#include "quiz.h"
+#include "quiztest.h"
 #include "src/unit1.h"
 
 #include <QApplication>
@@ -19,13 +19,11 @@ using namespace Modifiers;
 
 } // namespace
 
-class tst_Quiz : public QObject
+class tst_Quiz : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void controlsStandWhereDescribed_data();
     void controlsStandWhereDescribed();
@@ -58,20 +56,7 @@ private slots:
     void inputMethodCompositionIsNotFiltered();
     void programWrittenTextIsNotFiltered();
     void noLengthLimit();
-
-private:
-    Quiz quiz;
 };
-
-void tst_Quiz::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void tst_Quiz::cleanup()
-{
-    quiz.close();
-}
 
 void tst_Quiz::controlsStandWhereDescribed_data()
 {
