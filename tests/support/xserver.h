@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <xcb/xcb.h>
 
 // An Xvfb of the caller's own, on a free display, with a client connection to it.
@@ -39,8 +41,21 @@ public:
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
 
+    // With a window manager running: the root window, where it announces itself, and the
+    // window of that title among those it manages (reparented into its frames).
+    xcb_window_t root() const { return root_; }
+    xcb_window_t findManagedWindow(const QByteArray& title);
+    // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW).
+    xcb_window_t activeWindow();
+    // The names in an ATOM[] property, such as _NET_WM_ALLOWED_ACTIONS.
+    QStringList atomNames(xcb_window_t window, const char* property);
+    // Presses the keys in order and releases them in reverse, as a user types a chord such as
+    // Alt+F4; the focused window gets them.
+    void pressKeys(std::initializer_list<xcb_keysym_t> keysyms);
+
 private:
     xcb_atom_t atom(const char* name);
+    xcb_keycode_t keycode(xcb_keysym_t keysym);
 
     QProcess server_;
     QTemporaryDir runtime_;
