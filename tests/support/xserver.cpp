@@ -48,8 +48,14 @@ XServer::XServer(QSize screen)
 
 XServer::~XServer()
 {
+    stop();
+}
+
+void XServer::stop()
+{
     if (connection_)
         xcb_disconnect(connection_);
+    connection_ = nullptr;
     if (server_.state() != QProcess::NotRunning) {
         server_.terminate();
         if (!server_.waitForFinished(5000))

@@ -38,6 +38,8 @@ public:
     bool hasProperty(xcb_window_t window, const char* name);
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
+    // Ends the server as a logout does: its clients lose their connection.
+    void stop();
 
 private:
     xcb_atom_t atom(const char* name);
