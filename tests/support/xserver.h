@@ -19,6 +19,8 @@ public:
 
     bool isRunning() const { return connection_ != nullptr; }
     QString display() const { return display_; }
+    // Starts openbox on this server and waits until it manages windows: frames count then.
+    bool startWindowManager();
 
     // What a program started on this server gets: its DISPLAY, the X11 platform whatever
     // the caller runs on, and a runtime directory of its own.
@@ -28,9 +30,11 @@ public:
     xcb_window_t waitForPaintedWindow(const QByteArray& title, const QProcess& process,
                                       int timeoutMs, int pollMicroseconds = 200);
 
-    // A mapped top-level window with that title, or XCB_WINDOW_NONE.
+    // A mapped top-level window with that title, framed or not, or XCB_WINDOW_NONE.
     xcb_window_t findMappedWindow(const QByteArray& title);
     QRect geometry(xcb_window_t window);
+    // Where a top-level window stands on the screen with the window manager's frame.
+    QRect frameGeometry(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
@@ -43,8 +47,10 @@ public:
 
 private:
     xcb_atom_t atom(const char* name);
+    xcb_window_t findMappedWindow(xcb_window_t parent, const QByteArray& title, int depth);
 
     QProcess server_;
+    QProcess windowManager_;
     QTemporaryDir runtime_;
     QString display_;
     xcb_connection_t* connection_ = nullptr;
