@@ -188,8 +188,11 @@ void tst_Frame::messageWindowOpensCentred()
     Click("BitBtn2");
     QCOMPARE(messages->shown.size(), 1u);
     const auto& shown = messages->shown.front();
-    QCOMPARE(shown.frame.center(), shown.screenArea.center());
     QCOMPARE(shown.caption, "tst_frame");
+    if (QGuiApplication::platformName() == "wayland")
+        QSKIP("A Wayland client cannot place its windows nor learn where they stand: the "
+              "compositor places the message window");
+    QCOMPARE(shown.frame.center(), shown.screenArea.center());
 }
 
 void tst_Frame::longReportIsShortenedInTheMiddle_data()

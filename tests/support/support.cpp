@@ -69,6 +69,11 @@ void Click(const char* name)
 
 QString FocusName()
 {
+    // On Wayland the compositor gives the keyboard back a moment after a message window
+    // closes; until then no window of the program is active.
+    QTest::qWaitFor(
+        [] { return QApplication::activeWindow() && QApplication::activeWindow()->isVisible(); },
+        5000);
     auto* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }
@@ -82,7 +87,10 @@ bool OpenQuizWindow(std::unique_ptr<TForm1>& form)
     form = TForm::Create<TForm1>(Application);
     Form1 = form.get();
     form->Show();
-    return QTest::qWaitForWindowActive(form->Handle());
+    // On Wayland qWaitForWindowActive only waits for the window to be exposed, and every
+    // window counts as active; the compositor gives it the keyboard a moment later.
+    return QTest::qWaitForWindowActive(form->Handle()) &&
+           QTest::qWaitFor([&] { return QApplication::activeWindow() == form->Handle(); });
 }
 
 void CloseQuizWindow(std::unique_ptr<TForm1>& form)
