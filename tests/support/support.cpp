@@ -70,10 +70,10 @@ void Click(const char* name)
 QString FocusName()
 {
     // On Wayland the compositor gives the keyboard back a moment after a message window
-    // closes; until then no window of the program is active.
-    QTest::qWaitFor(
+    // closes; until then no window of the program is active, and the focus is nowhere.
+    static_cast<void>(QTest::qWaitFor(
         [] { return QApplication::activeWindow() && QApplication::activeWindow()->isVisible(); },
-        5000);
+        5000));
     auto* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }
