@@ -4,7 +4,8 @@
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
 # make bench      start-up and footprint against a bare Qt window, and each handler's cost
-# make package    a .deb in build/package
+# make package    the Debian package in build/package, built as Debian builds it, lintian-checked
+# make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
@@ -40,10 +41,21 @@ bench: setup
 	    build/release/bench/bench_reference
 	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
 
+# dpkg-buildpackage writes its results beside the source tree, so it builds a copy of the tree
+# in build/package and everything stays inside the clone.
+package_dir = build/package
+package_source = $(package_dir)/addquiz
+
 package: setup
-	cmake --preset release
-	cmake --build --preset release --target all
-	cpack --preset release
+	rm -rf $(package_dir)
+	mkdir -p $(package_source)
+	tar -c --exclude-vcs --exclude=./build . | tar -x -C $(package_source)
+	cd $(package_source) && dpkg-buildpackage -us -uc -b -j8
+	lintian -I -E --pedantic --fail-on error,warning $(package_dir)/addquiz_*.changes
+
+.PHONY: test-package
+test-package: package
+	tools/test-package $(package_dir) $(package_source)
 
 build: setup
 	cmake --preset default

@@ -1,11 +1,16 @@
 // What each handler costs, in-process, with every message window answered at once.
 
+#include "quiz.h"
 #include "src/unit1.h"
-#include "support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
+
+namespace {
+
+enum class Action { Draw, CheckRight, CheckWrong, Reveal, TypeDigit, TypeLetter, Paste, Huge };
+
+} // namespace
 
 class bench_Handlers : public QObject
 {
@@ -18,79 +23,86 @@ private slots:
     void handler();
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<MessageAnswerer> messages;
+    void run(Action action);
+
+    Quiz quiz;
+    int round = 0;
 };
 
 void bench_Handlers::init()
 {
-    QVERIFY(OpenQuizWindow(form));
-    messages = std::make_unique<MessageAnswerer>();
+    QVERIFY(quiz.open());
 }
 
 void bench_Handlers::cleanup()
 {
-    messages.reset();
-    CloseQuizWindow(form);
+    quiz.close();
 }
 
 void bench_Handlers::handler_data()
 {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("message");
-    QTest::newRow("draw") << "draw"
-                          << "";
-    QTest::newRow("check, right") << "right"
-                                  << "答对了";
-    QTest::newRow("check, wrong") << "wrong"
-                                  << "答错了";
-    QTest::newRow("reveal") << "reveal"
-                            << "";
-    QTest::newRow("filter accepts a digit") << "digit"
-                                            << "";
-    QTest::newRow("filter rejects a letter") << "letter"
-                                             << "屁股发痒了吧，输数字哦!";
-    QTest::newRow("1 MB pasted into Edit1, shown") << "paste"
-                                                   << "";
-    QTest::newRow("reveal with 1 MB in Edit1, error report on screen") << "huge"
-                                                                       << "…";
+    // clang-format off
+    QTest::newRow("draw")                    << Action::Draw       << "";
+    QTest::newRow("check, right")            << Action::CheckRight << Says::right;
+    QTest::newRow("check, wrong")            << Action::CheckWrong << Says::wrong;
+    QTest::newRow("reveal")                  << Action::Reveal     << "";
+    QTest::newRow("filter accepts a digit")  << Action::TypeDigit  << "";
+    QTest::newRow("filter rejects a letter") << Action::TypeLetter << Says::digitsOnly;
+    QTest::newRow("1 MB pasted into Edit1, shown") << Action::Paste << "";
+    QTest::newRow("reveal with 1 MB in Edit1, error report on screen") << Action::Huge << "…";
+    // clang-format on
+}
+
+void bench_Handlers::run(Action action)
+{
+    const std::string megabyte(1 << 20, '1');
+    switch (action) {
+    case Action::Draw:
+        quiz.draw();
+        break;
+    case Action::CheckRight:
+        quiz.check("3");
+        break;
+    case Action::CheckWrong:
+        quiz.check("4");
+        break;
+    case Action::Reveal:
+    case Action::Huge:
+        quiz.reveal();
+        break;
+    case Action::TypeDigit:
+    case Action::TypeLetter:
+        quiz.answerField()->clear();
+        quiz.type(action == Action::TypeDigit ? "7" : "a");
+        break;
+    case Action::Paste:
+        // A new text each round: setting the same one again costs nothing.
+        quiz.form().Edit1->SetText(++round % 2 ? megabyte : megabyte + "2");
+        quiz.aField()->repaint();
+        break;
+    }
 }
 
 void bench_Handlers::handler()
 {
-    QFETCH(QString, action);
+    QFETCH(Action, action);
     QFETCH(QString, message);
-    Form1->BitBtn1->OnClick(nullptr); // 0 + 3
-    Form1->BitBtn3->SetVisible(true);
-    const std::string megabyte(1 << 20, '1');
-    if (action == "huge") {
-        Form1->Edit1->SetText(megabyte);
-        Widget("Edit1")->repaint();
+    quiz.form().BitBtn1->OnClick(nullptr); // 0 + 3
+    quiz.form().BitBtn3->SetVisible(true);
+    if (action == Action::Huge) {
+        quiz.form().Edit1->SetText(std::string(1 << 20, '1'));
+        quiz.aField()->repaint();
     }
-    auto* edit3 = qobject_cast<QLineEdit*>(Widget("Edit3"));
-    const char* button = action == "draw"                         ? "BitBtn1"
-                         : action == "right" || action == "wrong" ? "BitBtn2"
-                                                                  : "BitBtn3";
-    int round = 0;
     QBENCHMARK
     {
-        if (action == "paste") {
-            // A new text each round: setting the same one again costs nothing.
-            Form1->Edit1->SetText(++round % 2 ? megabyte : megabyte + "2");
-            Widget("Edit1")->repaint();
-        } else if (action == "digit" || action == "letter") {
-            edit3->clear();
-            QTest::keyClick(edit3, action == "digit" ? Qt::Key_7 : Qt::Key_A);
-        } else {
-            if (action == "right" || action == "wrong")
-                edit3->setText(action == "right" ? "3" : "4");
-            QTest::mouseClick(Button(button), Qt::LeftButton);
-        }
+        run(action);
     }
     if (message.isEmpty())
-        QVERIFY(messages->shown.empty());
+        QVERIFY(quiz.messages().isEmpty());
     else
-        QVERIFY(!messages->shown.empty() && messages->shown.back().text.contains(message));
+        QVERIFY(!quiz.messages().isEmpty() && quiz.messages().last().contains(message));
 }
 
 FORMS_TEST_MAIN(bench_Handlers)

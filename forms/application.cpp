@@ -18,24 +18,6 @@
 
 namespace {
 
-// Handlers are wrapped where they are called; this catches whatever a toolkit callback of
-// the layer lets through, before it can unwind through Qt.
-class GuardedApplication : public QApplication
-{
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (...) {
-            Application->HandleException(std::current_exception());
-            return false;
-        }
-    }
-};
-
 // Runs a function once, when the event loop is next idle after the widget's first paint.
 class FirstPaintHook : public QObject
 {
@@ -83,7 +65,7 @@ TApplication* Application = new TApplication;
 struct TApplication::Toolkit
 {
     Toolkit(int& argc, char** argv) : application(argc, argv) {}
-    GuardedApplication application;
+    QApplication application;
 };
 
 std::string ApplicationTitle(std::string_view executablePath)

@@ -7,9 +7,18 @@
 TForm1* Form1 = nullptr;
 
 // The operand fields show 0 before the first draw, so a check then judges 0 + 0.
-std::string TextA = "0";
-std::string TextB = "0";
+const std::string StartOperand = "0";
+
+std::string TextA = StartOperand;
+std::string TextB = StartOperand;
 std::string TextC;
+
+void RestoreStartTexts()
+{
+    TextA = StartOperand;
+    TextB = StartOperand;
+    TextC.clear();
+}
 
 const TFormClass<TForm1>& TForm1::Class()
 {

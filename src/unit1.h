@@ -39,3 +39,5 @@ extern TForm1* Form1;
 extern std::string TextA;
 extern std::string TextB;
 extern std::string TextC;
+// Sets them as the program starts with them, for a window opened anew.
+void RestoreStartTexts();

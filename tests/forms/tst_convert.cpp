@@ -1,7 +1,7 @@
 #include "forms/convert.h"
 #include "forms/exceptions.h"
 #include "forms/random.h"
-#include "support.h"
+#include "testmain.h"
 
 class tst_Convert : public QObject
 {

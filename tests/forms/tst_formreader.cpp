@@ -3,7 +3,7 @@
 #include "forms/form.h"
 #include "forms/formreader.h"
 #include "forms/label.h"
-#include "support.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +145,14 @@ void tst_FormReader::failsWithTheName_data()
                                     << "test, line 4: Font.Color = clMauve: no colour of that name";
     QTest::newRow("not a number") << head + "Left = ten"
                                   << "test, line 4: Left = ten: expected a whole number";
+    QTest::newRow("number with a unit") << head + "Left = 12px"
+                                        << "test, line 4: Left = 12px: expected a whole number";
+    QTest::newRow("font height with a unit")
+        << head + "Font.Height = 8pt"
+        << "test, line 4: Font.Height = 8pt: expected a whole number";
+    QTest::newRow("tab order with a sign after")
+        << head + "TabOrder = 1-"
+        << "test, line 4: TabOrder = 1-: expected a whole number";
     QTest::newRow("not a text") << head + "Caption = Go"
                                 << "test, line 4: Caption = Go: expected a \"quoted\" text";
     QTest::newRow("not a truth value") << head + "Visible = yes"

@@ -1,12 +1,10 @@
-#include "src/unit1.h"
-#include "support.h"
+#include "quiz.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QInputMethodEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLineEdit>
-#include <QPushButton>
-#include <memory>
 
 // What a screen reader and an input method learn of the window.
 class tst_Accessibility : public QObject
@@ -24,19 +22,17 @@ private slots:
     void answerFieldAsksInputMethodsForDigits();
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<MessageAnswerer> messages;
+    Quiz quiz;
 };
 
 void tst_Accessibility::init()
 {
-    QVERIFY(OpenQuizWindow(form));
+    QVERIFY(quiz.open());
 }
 
 void tst_Accessibility::cleanup()
 {
-    messages.reset();
-    CloseQuizWindow(form);
+    quiz.close();
 }
 
 void tst_Accessibility::everyControlHasRoleAndName_data()
@@ -71,40 +67,21 @@ void tst_Accessibility::messageWindowIsAnAlertWithItsText_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("text");
-    QTest::newRow("verdict") << "0"
-                             << "答对了";
-    QTest::newRow("error report") << "x"
-                                  << "'x' is not a valid integer value.";
+    QTest::newRow("verdict") << "0" << Says::right;
+    QTest::newRow("error report") << "x" << Says::notANumber("x");
 }
 
 void tst_Accessibility::messageWindowIsAnAlertWithItsText()
 {
     QFETCH(QString, answer);
     QFETCH(QString, text);
-    QString role, spoken;
-    // Read the window while it is open, as a screen reader does.
-    QTimer reader;
-    reader.setInterval(0);
-    connect(&reader, &QTimer::timeout, [&] {
-        auto* box = QApplication::activeModalWidget();
-        if (!box || !box->isVisible() || !role.isEmpty())
-            return;
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-        role = face->role() == QAccessible::AlertMessage ? "alert"
-               : face->role() == QAccessible::Dialog     ? "dialog"
-                                                         : QString::number(face->role());
-        QStringList texts{face->text(QAccessible::Name), face->text(QAccessible::Description)};
-        for (int i = 0; i < face->childCount(); ++i)
-            texts << face->child(i)->text(QAccessible::Name);
-        spoken = texts.join('|');
-    });
-    reader.start();
-    messages = std::make_unique<MessageAnswerer>();
-    Form1->Edit3->SetText(answer.toStdString());
-    QTest::mouseClick(qobject_cast<QPushButton*>(Widget("BitBtn2")), Qt::LeftButton);
-    QCOMPARE(messages->texts(), QStringList{text});
-    QVERIFY2(role == "alert" || role == "dialog", qPrintable(role));
-    QVERIFY2(spoken.split('|').contains(text), qPrintable(spoken));
+    quiz.check(answer);
+    QCOMPARE(quiz.messages(), QStringList{text});
+    // As a screen reader found it while it was open.
+    const auto& shown = quiz.shown().front();
+    QVERIFY2(shown.role == QAccessible::AlertMessage || shown.role == QAccessible::Dialog,
+             qPrintable(QString::number(shown.role)));
+    QVERIFY2(shown.spoken.contains(text), qPrintable(shown.spoken.join('|')));
 }
 
 void tst_Accessibility::answerFieldAsksInputMethodsForDigits_data()

@@ -1,13 +1,17 @@
 #include "forms/application.h"
 #include "forms/convert.h"
 #include "forms/exceptions.h"
+#include "quiz.h"
 #include "src/unit1.h"
-#include "support.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <memory>
 #include <stdexcept>
+
+namespace {
+
+// What a handler throws.
+enum class Failure { Exception, StdException, Other };
+
+} // namespace
 
 class tst_Frame : public QObject
 {
@@ -34,8 +38,7 @@ private slots:
     void closingMainWindowEndsLoop();
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<MessageAnswerer> messages;
+    Quiz quiz;
 };
 
 void tst_Frame::title_data()
@@ -113,60 +116,53 @@ void tst_Frame::reportText()
 
 void tst_Frame::init()
 {
-    QVERIFY(OpenQuizWindow(form));
-    messages = std::make_unique<MessageAnswerer>();
+    QVERIFY(quiz.open());
 }
 
 void tst_Frame::cleanup()
 {
-    messages.reset();
-    CloseQuizWindow(form);
+    quiz.close();
 }
 
 void tst_Frame::errorReport_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters") << "abc"
-                             << "'abc' is not a valid integer value.";
-    QTest::newRow("empty") << ""
-                           << "'' is not a valid integer value.";
-    QTest::newRow("ideographs") << "三"
-                                << "'三' is not a valid integer value.";
+    QTest::newRow("letters") << "abc" << Says::notANumber("abc");
+    QTest::newRow("empty") << "" << Says::notANumber("");
+    QTest::newRow("ideographs") << "三" << Says::notANumber("三");
 }
 
 void tst_Frame::errorReport()
 {
     QFETCH(QString, a);
     QFETCH(QString, text);
-    Form1->BitBtn3->SetVisible(true);
-    Form1->Edit3->SetText("9");
-    Form1->Edit1->SetText(a.toStdString());
-    Click("BitBtn3");
-    QCOMPARE(messages->shown.size(), 1u);
-    const auto& report = messages->shown.front();
+    quiz.form().BitBtn3->SetVisible(true);
+    quiz.answerField()->setText("9");
+    quiz.setOperands(a, quiz.b());
+    quiz.reveal();
+    QCOMPARE(quiz.shown().size(), 1u);
+    const auto& report = quiz.shown().front();
     QCOMPARE(report.text, text);
     QCOMPARE(report.caption, "tst_frame");
     QCOMPARE(report.icon, QMessageBox::Critical);
-    QCOMPARE(report.buttons, 1);
-    QCOMPARE(Edit("Edit3")->text(), "9");
+    QCOMPARE(report.buttonCount, 1);
+    QCOMPARE(quiz.answer(), "9");
     // Nothing rolled back, and the next event is handled.
-    QCOMPARE(Edit("Edit1")->text(), a);
-    Click("BitBtn1");
-    QCOMPARE(Edit("Edit1")->text(), "0");
-    QCOMPARE(Edit("Edit2")->text(), "3");
+    QCOMPARE(quiz.a(), a);
+    quiz.draw();
+    QCOMPARE(quiz.a(), "0");
+    QCOMPARE(quiz.b(), "3");
 }
 
 void tst_Frame::failedCheckLeavesRevealHidden()
 {
-    Click("BitBtn1");
-    Form1->Edit3->SetText("4");
-    Click("BitBtn2");
-    QVERIFY(Button("BitBtn3")->isVisible());
-    Form1->Edit3->SetText("3 ");
-    Click("BitBtn2");
-    QCOMPARE(messages->texts(), (QStringList{"答错了", "'3 ' is not a valid integer value."}));
-    QVERIFY(Button("BitBtn3")->isHidden());
+    quiz.draw();
+    quiz.check("4");
+    QVERIFY(quiz.revealShown());
+    quiz.check("3 ");
+    QCOMPARE(quiz.messages(), (QStringList{Says::wrong, Says::notANumber("3 ")}));
+    QVERIFY(quiz.revealButton()->isHidden());
     QCOMPARE(QString::fromStdString(TextC), "3 ");
 }
 
@@ -183,11 +179,10 @@ void tst_Frame::messageWindowOpensCentred()
 {
     QFETCH(QString, answer);
     QFETCH(int, closeKey);
-    messages = std::make_unique<MessageAnswerer>(Qt::Key(closeKey));
-    Form1->Edit3->SetText(answer.toStdString());
-    Click("BitBtn2");
-    QCOMPARE(messages->shown.size(), 1u);
-    const auto& shown = messages->shown.front();
+    quiz.answerer().setKey(Qt::Key(closeKey));
+    quiz.check(answer);
+    QCOMPARE(quiz.shown().size(), 1u);
+    const auto& shown = quiz.shown().front();
     QCOMPARE(shown.caption, "tst_frame");
     if (QGuiApplication::platformName() == "wayland")
         QSKIP("A Wayland client cannot place its windows nor learn where they stand: the "
@@ -213,17 +208,17 @@ void tst_Frame::longReportIsShortenedInTheMiddle()
     QFETCH(QString, operand);
     QFETCH(bool, whole);
     const QString full = "'" + operand + "' is not a valid integer value.";
-    Form1->BitBtn3->SetVisible(true);
-    Form1->Edit1->SetText(operand.toStdString());
+    quiz.form().BitBtn3->SetVisible(true);
+    quiz.setOperands(operand, quiz.b());
     try {
-        StrToInt(Form1->Edit1->Text());
+        StrToInt(quiz.form().Edit1->Text());
         QFAIL("converted");
     } catch (const EConvertError& e) {
         QCOMPARE(QString::fromStdString(e.Message()) + ".", full);
     }
-    Click("BitBtn3");
-    QCOMPARE(messages->shown.size(), 1u);
-    const QString shown = messages->shown.front().text;
+    quiz.reveal();
+    QCOMPARE(quiz.shown().size(), 1u);
+    const QString shown = quiz.shown().front().text;
     if (whole) {
         QCOMPARE(shown, full);
         return;
@@ -238,30 +233,32 @@ void tst_Frame::longReportIsShortenedInTheMiddle()
 
 void tst_Frame::failureOfAnyKindIsReported_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Exception") << 0 << "Stopped here.";
-    QTest::newRow("std::exception") << 1 << "bad things!";
-    QTest::newRow("anything else") << 2 << "Unknown failure.";
+    QTest::newRow("Exception") << Failure::Exception << "Stopped here.";
+    QTest::newRow("std::exception") << Failure::StdException << "bad things!";
+    QTest::newRow("anything else") << Failure::Other << "Unknown failure.";
 }
 
 void tst_Frame::failureOfAnyKindIsReported()
 {
-    QFETCH(int, kind);
+    QFETCH(Failure, failure);
     QFETCH(QString, text);
-    Form1->BitBtn1->OnClick = [kind](TObject*) {
-        if (kind == 0)
+    quiz.form().BitBtn1->OnClick = [failure](TObject*) {
+        switch (failure) {
+        case Failure::Exception:
             throw Exception("Stopped here");
-        if (kind == 1)
+        case Failure::StdException:
             throw std::runtime_error("bad things!");
-        throw 42;
+        case Failure::Other:
+            throw 42;
+        }
     };
-    Click("BitBtn1");
-    Click("BitBtn1");
-    QCOMPARE(messages->texts(), (QStringList{text, text}));
-    Form1->Edit3->SetText("0");
-    Click("BitBtn2");
-    QCOMPARE(messages->texts().last(), "答对了");
+    quiz.draw();
+    quiz.draw();
+    QCOMPARE(quiz.messages(), (QStringList{text, text}));
+    quiz.check("0");
+    QCOMPARE(quiz.messages().last(), Says::right);
 }
 
 // Last: the form it creates stays the main window until the program ends.
@@ -274,7 +271,7 @@ void tst_Frame::closingMainWindowEndsLoop()
     QTimer::singleShot(0, [main] { main->Close(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(main->Handle()->isHidden());
-    QVERIFY(messages->shown.empty());
+    QVERIFY(quiz.messages().isEmpty());
 }
 
 FORMS_TEST_MAIN(tst_Frame)

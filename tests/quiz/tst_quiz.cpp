@@ -1,5 +1,5 @@
+#include "quiz.h"
 #include "src/unit1.h"
-#include "support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,14 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextLayout>
-#include <memory>
 
 namespace {
 
-const QString right = QStringLiteral("答对了");
-const QString wrong = QStringLiteral("答错了");
-const QString blank = QStringLiteral("请输入数值!");
-const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字哦!");
+// How the focus comes into a field.
+enum class Entry { Tab, Backtab, Program, LeftClick, WindowActivatedAgain };
 
 } // namespace
 
@@ -29,8 +26,8 @@ private slots:
 
     void controlsStandWhereDescribed_data();
     void controlsStandWhereDescribed();
-    void fonts_data();
-    void fonts();
+    void captionsAndFonts_data();
+    void captionsAndFonts();
     void chineseCaptionsUseSimplifiedChineseFace();
     void startState();
     void tabOrder_data();
@@ -60,27 +57,17 @@ private slots:
     void noLengthLimit();
 
 private:
-    void checkAnswer(const QString& answer);
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<MessageAnswerer> messages;
+    Quiz quiz;
 };
 
 void tst_Quiz::init()
 {
-    QVERIFY(OpenQuizWindow(form));
-    messages = std::make_unique<MessageAnswerer>();
+    QVERIFY(quiz.open());
 }
 
 void tst_Quiz::cleanup()
 {
-    messages.reset();
-    CloseQuizWindow(form);
-}
-
-void tst_Quiz::checkAnswer(const QString& answer)
-{
-    Edit("Edit3")->setText(answer);
-    Click("BitBtn2");
+    quiz.close();
 }
 
 void tst_Quiz::controlsStandWhereDescribed_data()
@@ -127,7 +114,7 @@ void tst_Quiz::controlsStandWhereDescribed()
              qPrintable(QString::number(actual.height())));
 }
 
-void tst_Quiz::fonts_data()
+void tst_Quiz::captionsAndFonts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -156,7 +143,7 @@ void tst_Quiz::fonts_data()
                            << "" << 16 << false << false;
 }
 
-void tst_Quiz::fonts()
+void tst_Quiz::captionsAndFonts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -174,7 +161,7 @@ void tst_Quiz::fonts()
 
 void tst_Quiz::chineseCaptionsUseSimplifiedChineseFace()
 {
-    auto* button = Button("BitBtn2");
+    auto* button = quiz.checkButton();
     QTextLayout layout(button->text(), button->font());
     layout.beginLayout();
     layout.createLine();
@@ -187,12 +174,12 @@ void tst_Quiz::chineseCaptionsUseSimplifiedChineseFace()
 
 void tst_Quiz::startState()
 {
-    QCOMPARE(Edit("Edit1")->text(), "0");
-    QCOMPARE(Edit("Edit2")->text(), "0");
-    QCOMPARE(Edit("Edit3")->text(), "");
+    QCOMPARE(quiz.a(), "0");
+    QCOMPARE(quiz.b(), "0");
+    QCOMPARE(quiz.answer(), "");
     QCOMPARE(FocusName(), "Edit3");
-    QVERIFY(Button("BitBtn3")->isHidden());
-    QCOMPARE(Form1->Caption(), "Form1");
+    QVERIFY(quiz.revealButton()->isHidden());
+    QCOMPARE(quiz.form().Handle()->windowTitle(), "Form1");
 }
 
 void tst_Quiz::tabOrder_data()
@@ -210,55 +197,60 @@ void tst_Quiz::tabOrder()
     QFETCH(bool, revealShown);
     QFETCH(QStringList, forward);
     if (revealShown) {
-        checkAnswer("4");
-        QCOMPARE(messages->texts(), QStringList{wrong});
+        quiz.check("4");
+        QCOMPARE(quiz.messages(), QStringList{Says::wrong});
     }
     QCOMPARE(FocusName(), "Edit3");
     QStringList visited;
     for (int i = 0; i < forward.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        quiz.press(Qt::Key_Tab);
         visited << FocusName();
     }
     QCOMPARE(visited, forward);
     QStringList backward;
     for (int i = 0; i < forward.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        quiz.press(Qt::Key_Backtab, Qt::ShiftModifier);
         backward << FocusName();
     }
     QStringList reversed(forward.rbegin() + 1, forward.rend());
     QCOMPARE(backward, reversed << "Edit3");
-    QVERIFY(messages->shown.size() == (revealShown ? 1u : 0u));
+    QCOMPARE(quiz.shown().size(), revealShown ? 1u : 0u);
 }
 
 void tst_Quiz::selectsWholeTextOnFocus_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Entry>("entry");
     QTest::addColumn<bool>("selected");
-    QTest::newRow("Tab") << "tab" << true;
-    QTest::newRow("Shift+Tab") << "backtab" << true;
-    QTest::newRow("by the program") << "program" << true;
-    QTest::newRow("left click") << "click" << false;
-    QTest::newRow("window activated again") << "activate" << true;
+    QTest::newRow("Tab") << Entry::Tab << true;
+    QTest::newRow("Shift+Tab") << Entry::Backtab << true;
+    QTest::newRow("by the program") << Entry::Program << true;
+    QTest::newRow("left click") << Entry::LeftClick << false;
+    QTest::newRow("window activated again") << Entry::WindowActivatedAgain << true;
 }
 
 void tst_Quiz::selectsWholeTextOnFocus()
 {
-    QFETCH(QString, how);
+    QFETCH(Entry, entry);
     QFETCH(bool, selected);
-    auto* edit1 = Edit("Edit1");
+    auto* edit1 = quiz.aField();
     edit1->setText("123");
-    if (how == "tab") {
-        Form1->BitBtn2->SetFocus();
-        QTest::keyClick(Button("BitBtn2"), Qt::Key_Tab);
-    } else if (how == "backtab") {
-        Form1->Edit2->SetFocus();
-        QTest::keyClick(Edit("Edit2"), Qt::Key_Backtab, Qt::ShiftModifier);
-    } else if (how == "program") {
-        Form1->Edit1->SetFocus();
-    } else if (how == "click") {
+    switch (entry) {
+    case Entry::Tab:
+        quiz.form().BitBtn2->SetFocus();
+        quiz.press(Qt::Key_Tab);
+        break;
+    case Entry::Backtab:
+        quiz.form().Edit2->SetFocus();
+        quiz.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Entry::Program:
+        quiz.form().Edit1->SetFocus();
+        break;
+    case Entry::LeftClick:
         QTest::mouseClick(edit1, Qt::LeftButton, {}, QPoint(4, edit1->height() / 2));
-    } else if (how == "activate") {
-        Form1->Edit1->SetFocus();
+        break;
+    case Entry::WindowActivatedAgain: {
+        quiz.form().Edit1->SetFocus();
         edit1->deselect();
         QWidget other;
         other.show();
@@ -266,8 +258,10 @@ void tst_Quiz::selectsWholeTextOnFocus()
         QVERIFY(QTest::qWaitForWindowActive(&other));
         if (QGuiApplication::platformName() == "wayland")
             QSKIP("A Wayland client cannot activate its own window; only the compositor can");
-        Form1->Handle()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form1->Handle()));
+        quiz.form().Handle()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(quiz.form().Handle()));
+        break;
+    }
     }
     QCOMPARE(FocusName(), "Edit1");
     QCOMPARE(edit1->selectedText(), selected ? "123" : "");
@@ -287,9 +281,9 @@ void tst_Quiz::keyOnFocusedButtonClicksAtOnce()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    Form1->BitBtn1->SetFocus();
-    QTest::keyClick(Button("BitBtn1"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(Edit("Edit2")->text(), "3");
+    quiz.form().BitBtn1->SetFocus();
+    quiz.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(quiz.b(), "3");
     QCOMPARE(FocusName(), "Edit3");
 }
 
@@ -297,29 +291,29 @@ void tst_Quiz::drawSequenceFromZero()
 {
     const QList<QPair<QString, QString>> problems{{"0", "3"}, {"86", "20"}, {"27", "67"}};
     for (const auto& [a, b] : problems) {
-        Form1->BitBtn2->SetFocus();
-        Click("BitBtn1");
-        QCOMPARE(Edit("Edit1")->text(), a);
-        QCOMPARE(Edit("Edit2")->text(), b);
+        quiz.form().BitBtn2->SetFocus();
+        quiz.draw();
+        QCOMPARE(quiz.a(), a);
+        QCOMPARE(quiz.b(), b);
         QCOMPARE(QString::fromStdString(TextA), a);
         QCOMPARE(QString::fromStdString(TextB), b);
         QCOMPARE(FocusName(), "Edit3");
     }
-    QVERIFY(messages->shown.empty());
+    QVERIFY(quiz.messages().isEmpty());
 }
 
 void tst_Quiz::drawKeepsAnswerAndRevealButton()
 {
-    Click("BitBtn1");
-    checkAnswer("4");
-    QCOMPARE(messages->texts(), QStringList{wrong});
-    Click("BitBtn1");
-    QCOMPARE(Edit("Edit3")->text(), "4");
-    QCOMPARE(Edit("Edit3")->selectedText(), "4");
-    QVERIFY(Button("BitBtn3")->isVisible());
+    quiz.draw();
+    quiz.check("4");
+    QCOMPARE(quiz.messages(), QStringList{Says::wrong});
+    quiz.draw();
+    QCOMPARE(quiz.answer(), "4");
+    QCOMPARE(quiz.answerField()->selectedText(), "4");
+    QVERIFY(quiz.revealShown());
     QCOMPARE(QString::fromStdString(TextC), "4");
-    QTest::keyClick(Edit("Edit3"), Qt::Key_7);
-    QCOMPARE(Edit("Edit3")->text(), "7");
+    quiz.type("7");
+    QCOMPARE(quiz.answer(), "7");
 }
 
 void tst_Quiz::check_data()
@@ -328,24 +322,23 @@ void tst_Quiz::check_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("revealShown");
     QTest::addColumn<QString>("textC");
-    QTest::newRow("right") << "3" << right << false << "3";
-    QTest::newRow("leading zero") << "03" << right << false << "03";
-    QTest::newRow("many leading zeros") << "000000000003" << right << false << "000000000003";
-    QTest::newRow("leading space") << " 3" << right << false << " 3";
-    QTest::newRow("hexadecimal") << "$3" << right << false << "$3";
-    QTest::newRow("wrong") << "4" << wrong << true << "4";
-    QTest::newRow("negative") << "-3" << wrong << true << "-3";
-    QTest::newRow("empty") << "" << blank << false << "";
-    QTest::newRow("spaces only") << "   " << blank << false << "";
-    QTest::newRow("control characters") << "\t\r" << blank << false << "";
-    QTest::newRow("trailing space") << "3 "
-                                    << "'3 ' is not a valid integer value." << false << "3 ";
-    QTest::newRow("over the range")
-        << "2147483648"
-        << "'2147483648' is not a valid integer value." << false << "2147483648";
-    QTest::newRow("markup stays text")
-        << "<b>3</b>"
-        << "'<b>3</b>' is not a valid integer value." << false << "<b>3</b>";
+    // clang-format off
+    QTest::newRow("right")              << "3"            << Says::right << false << "3";
+    QTest::newRow("leading zero")       << "03"           << Says::right << false << "03";
+    QTest::newRow("many leading zeros") << "000000000003" << Says::right << false << "000000000003";
+    QTest::newRow("leading space")      << " 3"           << Says::right << false << " 3";
+    QTest::newRow("hexadecimal")        << "$3"           << Says::right << false << "$3";
+    QTest::newRow("wrong")              << "4"            << Says::wrong << true  << "4";
+    QTest::newRow("negative")           << "-3"           << Says::wrong << true  << "-3";
+    QTest::newRow("empty")              << ""             << Says::blank << false << "";
+    QTest::newRow("spaces only")        << "   "          << Says::blank << false << "";
+    QTest::newRow("control characters") << "\t\r"         << Says::blank << false << "";
+    QTest::newRow("trailing space")     << "3 "           << Says::notANumber("3 ") << false << "3 ";
+    QTest::newRow("over the range")     << "2147483648"   << Says::notANumber("2147483648")
+                                        << false          << "2147483648";
+    QTest::newRow("markup stays text")  << "<b>3</b>"     << Says::notANumber("<b>3</b>")
+                                        << false          << "<b>3</b>";
+    // clang-format on
 }
 
 void tst_Quiz::check()
@@ -354,54 +347,54 @@ void tst_Quiz::check()
     QFETCH(QString, message);
     QFETCH(bool, revealShown);
     QFETCH(QString, textC);
-    Click("BitBtn1");
-    checkAnswer(answer);
-    QCOMPARE(messages->texts(), QStringList{message});
-    const auto& shown = messages->shown.front();
+    quiz.draw();
+    quiz.check(answer);
+    QCOMPARE(quiz.messages(), QStringList{message});
+    const auto& shown = quiz.shown().front();
     QCOMPARE(shown.caption, QString::fromStdString(Application->Title()));
-    QCOMPARE(shown.buttons, 1);
+    QCOMPARE(shown.buttonCount, 1);
     const bool failure = message.endsWith("value.");
     QCOMPARE(shown.icon, failure ? QMessageBox::Critical : QMessageBox::NoIcon);
-    QCOMPARE(Button("BitBtn3")->isVisible(), revealShown);
+    QCOMPARE(quiz.revealShown(), revealShown);
     QCOMPARE(QString::fromStdString(TextC), textC);
-    QCOMPARE(Edit("Edit3")->text(), answer);
+    QCOMPARE(quiz.answer(), answer);
     if (revealShown) {
         QCOMPARE(FocusName(), "Edit3");
-        QCOMPARE(Edit("Edit3")->selectedText(), answer);
+        QCOMPARE(quiz.answerField()->selectedText(), answer);
     }
     // The window goes on taking events.
-    messages->clear();
-    checkAnswer("3");
-    QCOMPARE(messages->texts(), QStringList{right});
+    quiz.answerer().clear();
+    quiz.check("3");
+    QCOMPARE(quiz.messages(), QStringList{Says::right});
 }
 
 void tst_Quiz::checkBeforeFirstDraw_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("message");
-    QTest::newRow("0 is right") << "0" << right;
-    QTest::newRow("1 is wrong") << "1" << wrong;
+    QTest::newRow("0 is right") << "0" << Says::right;
+    QTest::newRow("1 is wrong") << "1" << Says::wrong;
 }
 
 void tst_Quiz::checkBeforeFirstDraw()
 {
     QFETCH(QString, answer);
     QFETCH(QString, message);
-    checkAnswer(answer);
-    QCOMPARE(messages->texts(), QStringList{message});
+    quiz.check(answer);
+    QCOMPARE(quiz.messages(), QStringList{message});
 }
 
 void tst_Quiz::checkJudgesDrawnOperandsRevealReadsFields()
 {
-    Click("BitBtn1");
-    Edit("Edit1")->setText("50");
-    checkAnswer("53");
-    QCOMPARE(messages->texts(), QStringList{wrong});
-    Click("BitBtn3");
-    QCOMPARE(Edit("Edit3")->text(), "53");
-    messages->clear();
-    checkAnswer("3");
-    QCOMPARE(messages->texts(), QStringList{right});
+    quiz.draw();
+    quiz.setOperands("50", quiz.b());
+    quiz.check("53");
+    QCOMPARE(quiz.messages(), QStringList{Says::wrong});
+    quiz.reveal();
+    QCOMPARE(quiz.answer(), "53");
+    quiz.answerer().clear();
+    quiz.check("3");
+    QCOMPARE(quiz.messages(), QStringList{Says::right});
 }
 
 void tst_Quiz::reveal_data()
@@ -410,38 +403,16 @@ void tst_Quiz::reveal_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("drawn") << "0"
-                           << "3"
-                           << "3"
-                           << "";
-    QTest::newRow("edited") << "50"
-                            << "3"
-                            << "53"
-                            << "";
-    QTest::newRow("wraps") << "2147483647"
-                           << "1"
-                           << "-2147483648"
-                           << "";
-    QTest::newRow("hexadecimal") << "$10"
-                                 << "0"
-                                 << "16"
-                                 << "";
-    QTest::newRow("negative") << "-5"
-                              << "2"
-                              << "-3"
-                              << "";
-    QTest::newRow("a not a number") << "abc"
-                                    << "1"
-                                    << "4"
-                                    << "'abc' is not a valid integer value.";
-    QTest::newRow("b empty") << "1"
-                             << ""
-                             << "4"
-                             << "'' is not a valid integer value.";
-    QTest::newRow("a ends in a dot") << "1."
-                                     << "1"
-                                     << "4"
-                                     << "'1.' is not a valid integer value.";
+    // clang-format off
+    QTest::newRow("drawn")           << "0"          << "3" << "3"           << "";
+    QTest::newRow("edited")          << "50"         << "3" << "53"          << "";
+    QTest::newRow("wraps")           << "2147483647" << "1" << "-2147483648" << "";
+    QTest::newRow("hexadecimal")     << "$10"        << "0" << "16"          << "";
+    QTest::newRow("negative")        << "-5"         << "2" << "-3"          << "";
+    QTest::newRow("a not a number")  << "abc"        << "1" << "4"  << Says::notANumber("abc");
+    QTest::newRow("b empty")         << "1"          << ""  << "4"  << Says::notANumber("");
+    QTest::newRow("a ends in a dot") << "1."         << "1" << "4"  << Says::notANumber("1.");
+    // clang-format on
 }
 
 void tst_Quiz::reveal()
@@ -450,27 +421,26 @@ void tst_Quiz::reveal()
     QFETCH(QString, b);
     QFETCH(QString, answer);
     QFETCH(QString, failure);
-    Click("BitBtn1");
-    checkAnswer("4");
-    messages->clear();
-    Edit("Edit1")->setText(a);
-    Edit("Edit2")->setText(b);
-    Click("BitBtn3");
-    QCOMPARE(Edit("Edit3")->text(), answer);
-    QCOMPARE(messages->texts(), failure.isEmpty() ? QStringList{} : QStringList{failure});
-    QVERIFY(Button("BitBtn3")->isVisible());
+    quiz.draw();
+    quiz.check("4");
+    quiz.answerer().clear();
+    quiz.setOperands(a, b);
+    quiz.reveal();
+    QCOMPARE(quiz.answer(), answer);
+    QCOMPARE(quiz.messages(), failure.isEmpty() ? QStringList{} : QStringList{failure});
+    QVERIFY(quiz.revealShown());
     QCOMPARE(FocusName(), "BitBtn3");
 }
 
 void tst_Quiz::revealButtonHiddenByNextCheckEvenWhenBlank()
 {
-    Click("BitBtn1");
-    checkAnswer("4");
-    Click("BitBtn3");
-    QVERIFY(Button("BitBtn3")->isVisible());
-    checkAnswer("");
-    QCOMPARE(messages->texts(), (QStringList{wrong, blank}));
-    QVERIFY(Button("BitBtn3")->isHidden());
+    quiz.draw();
+    quiz.check("4");
+    quiz.reveal();
+    QVERIFY(quiz.revealShown());
+    quiz.check("");
+    QCOMPARE(quiz.messages(), (QStringList{Says::wrong, Says::blank}));
+    QVERIFY(quiz.revealButton()->isHidden());
 }
 
 void tst_Quiz::filterKeys_data()
@@ -481,51 +451,42 @@ void tst_Quiz::filterKeys_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("rejected");
     const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    const int shift = Qt::ShiftModifier;
+    const int ctrl = Qt::ControlModifier;
     // The field holds "12" with the cursor between the digits.
-    QTest::newRow("digit") << int(Qt::Key_5) << none << "5"
-                           << "152" << false;
-    QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7"
-                                  << "172" << false;
-    QTest::newRow("letter") << int(Qt::Key_A) << none << "a"
-                            << "" << true;
-    QTest::newRow("capital") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A"
-                             << "" << true;
-    QTest::newRow("space") << int(Qt::Key_Space) << none << " "
-                           << "" << true;
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
-                           << "" << true;
-    QTest::newRow("plus") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << "+"
-                          << "" << true;
-    QTest::newRow("ideograph") << int(Qt::Key_unknown) << none << "三"
-                               << "" << true;
-    QTest::newRow("full-width digit") << int(Qt::Key_unknown) << none << "１"
-                                      << "" << true;
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b"
-                               << "" << true;
-    QTest::newRow("Return") << int(Qt::Key_Return) << none << "\r"
-                            << "" << true;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r"
-                                  << "" << true;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b"
-                            << "" << true;
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "v"
-                            << "" << true;
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01"
-                            << "" << true;
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03"
-                            << "" << true;
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << "\x7f"
-                            << "1" << false;
-    QTest::newRow("Left") << int(Qt::Key_Left) << none << ""
-                          << "12" << false;
-    QTest::newRow("Home") << int(Qt::Key_Home) << none << ""
-                          << "12" << false;
-    QTest::newRow("F2") << int(Qt::Key_F2) << none << ""
-                        << "12" << false;
-    QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ""
-                                 << "12" << false;
-    QTest::newRow("Alt+letter") << int(Qt::Key_A) << int(Qt::AltModifier) << "a"
-                                << "12" << false;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString typed(QChar::fromLatin1(digit));
+        const int key = Qt::Key_0 + (digit - '0');
+        QTest::addRow("digit %c", digit) << key << none << typed << "1" + typed + "2" << false;
+        QTest::addRow("keypad digit %c", digit)
+            << key << keypad << typed << "1" + typed + "2" << false;
+    }
+    // clang-format off
+    QTest::newRow("slash, just below 0") << int(Qt::Key_Slash)     << none  << "/"    << "" << true;
+    QTest::newRow("colon, just above 9") << int(Qt::Key_Colon)     << shift << ":"    << "" << true;
+    QTest::newRow("letter")              << int(Qt::Key_A)         << none  << "a"    << "" << true;
+    QTest::newRow("capital")             << int(Qt::Key_A)         << shift << "A"    << "" << true;
+    QTest::newRow("space")               << int(Qt::Key_Space)     << none  << " "    << "" << true;
+    QTest::newRow("minus")               << int(Qt::Key_Minus)     << none  << "-"    << "" << true;
+    QTest::newRow("plus")                << int(Qt::Key_Plus)      << shift << "+"    << "" << true;
+    QTest::newRow("ideograph")           << int(Qt::Key_unknown)   << none  << "三"   << "" << true;
+    QTest::newRow("full-width digit")    << int(Qt::Key_unknown)   << none  << "１"   << "" << true;
+    QTest::newRow("Backspace")           << int(Qt::Key_Backspace) << none  << "\b"   << "" << true;
+    QTest::newRow("Return")              << int(Qt::Key_Return)    << none  << "\r"   << "" << true;
+    QTest::newRow("keypad Enter")        << int(Qt::Key_Enter)     << keypad << "\r"  << "" << true;
+    QTest::newRow("Escape")              << int(Qt::Key_Escape)    << none  << "\x1b" << "" << true;
+    QTest::newRow("Ctrl+V")              << int(Qt::Key_V)         << ctrl  << "v"    << "" << true;
+    QTest::newRow("Ctrl+A")              << int(Qt::Key_A)         << ctrl  << "\x01" << "" << true;
+    QTest::newRow("Ctrl+C")              << int(Qt::Key_C)         << ctrl  << "\x03" << "" << true;
+    QTest::newRow("Delete")              << int(Qt::Key_Delete)    << none  << "\x7f" << "1"  << false;
+    QTest::newRow("Left")                << int(Qt::Key_Left)      << none  << ""     << "12" << false;
+    QTest::newRow("Home")                << int(Qt::Key_Home)      << none  << ""     << "12" << false;
+    QTest::newRow("F2")                  << int(Qt::Key_F2)        << none  << ""     << "12" << false;
+    QTest::newRow("Shift alone")         << int(Qt::Key_Shift)     << shift << ""     << "12" << false;
+    QTest::newRow("Alt+letter")          << int(Qt::Key_A)         << int(Qt::AltModifier)
+                                         << "a"                    << "12"  << false;
+    // clang-format on
 }
 
 void tst_Quiz::filterKeys()
@@ -536,14 +497,14 @@ void tst_Quiz::filterKeys()
     QFETCH(QString, result);
     QFETCH(bool, rejected);
     QApplication::clipboard()->setText("99");
-    auto* edit3 = Edit("Edit3");
-    edit3->setText("12");
-    edit3->setCursorPosition(1);
-    QTest::sendKeyEvent(QTest::Click, edit3, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(edit3->text(), result);
-    QCOMPARE(messages->texts(), rejected ? QStringList{digitsOnly} : QStringList{});
+    auto* answer = quiz.answerField();
+    answer->setText("12");
+    answer->setCursorPosition(1);
+    QTest::sendKeyEvent(QTest::Click, answer, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(quiz.answer(), result);
+    QCOMPARE(quiz.messages(), rejected ? QStringList{Says::digitsOnly} : QStringList{});
     QCOMPARE(FocusName(), "Edit3");
-    QVERIFY(Button("BitBtn3")->isHidden());
+    QVERIFY(quiz.revealButton()->isHidden());
 }
 
 void tst_Quiz::filterInputMethodCommit_data()
@@ -551,18 +512,14 @@ void tst_Quiz::filterInputMethodCommit_data()
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("rejections");
-    QTest::newRow("digit") << "3"
-                           << "123" << 0;
-    QTest::newRow("digits") << "45"
-                            << "1245" << 0;
-    QTest::newRow("ideograph") << "三"
-                               << "" << 1;
-    QTest::newRow("full-width digit") << "３"
-                                      << "" << 1;
-    QTest::newRow("two ideographs") << "三四"
-                                    << "" << 2;
-    QTest::newRow("one at a time") << "4a5"
-                                   << "5" << 1;
+    // clang-format off
+    QTest::newRow("digit")            << "3"    << "123"  << 0;
+    QTest::newRow("digits")           << "45"   << "1245" << 0;
+    QTest::newRow("ideograph")        << "三"   << ""     << 1;
+    QTest::newRow("full-width digit") << "３"   << ""     << 1;
+    QTest::newRow("two ideographs")   << "三四" << ""     << 2;
+    QTest::newRow("one at a time")    << "4a5"  << "5"    << 1;
+    // clang-format on
 }
 
 void tst_Quiz::filterInputMethodCommit()
@@ -570,50 +527,46 @@ void tst_Quiz::filterInputMethodCommit()
     QFETCH(QString, commit);
     QFETCH(QString, result);
     QFETCH(int, rejections);
-    auto* edit3 = Edit("Edit3");
-    edit3->setText("12");
+    quiz.answerField()->setText("12");
     QInputMethodEvent event;
     event.setCommitString(commit);
-    QApplication::sendEvent(edit3, &event);
-    QCOMPARE(edit3->text(), result);
-    QCOMPARE(int(messages->shown.size()), rejections);
-    for (const auto& text : messages->texts())
-        QCOMPARE(text, digitsOnly);
+    QApplication::sendEvent(quiz.answerField(), &event);
+    QCOMPARE(quiz.answer(), result);
+    QCOMPARE(quiz.messages(), QStringList(rejections, Says::digitsOnly));
 }
 
 void tst_Quiz::inputMethodCompositionIsNotFiltered()
 {
-    auto* edit3 = Edit("Edit3");
-    edit3->setText("12");
+    quiz.answerField()->setText("12");
     QInputMethodEvent compose("san", {});
-    QApplication::sendEvent(edit3, &compose);
-    QVERIFY(messages->shown.empty());
-    QCOMPARE(edit3->text(), "12");
+    QApplication::sendEvent(quiz.answerField(), &compose);
+    QVERIFY(quiz.messages().isEmpty());
+    QCOMPARE(quiz.answer(), "12");
     QInputMethodEvent commit;
     commit.setCommitString("3");
-    QApplication::sendEvent(edit3, &commit);
-    QCOMPARE(edit3->text(), "123");
-    QVERIFY(messages->shown.empty());
+    QApplication::sendEvent(quiz.answerField(), &commit);
+    QCOMPARE(quiz.answer(), "123");
+    QVERIFY(quiz.messages().isEmpty());
 }
 
 void tst_Quiz::programWrittenTextIsNotFiltered()
 {
-    Click("BitBtn1");
-    Form1->Edit1->SetText("-10");
-    checkAnswer("4");
-    Click("BitBtn3");
-    QCOMPARE(Edit("Edit3")->text(), "-7");
-    QCOMPARE(messages->texts(), QStringList{wrong});
+    quiz.draw();
+    quiz.form().Edit1->SetText("-10");
+    quiz.check("4");
+    quiz.reveal();
+    QCOMPARE(quiz.answer(), "-7");
+    QCOMPARE(quiz.messages(), QStringList{Says::wrong});
 }
 
 void tst_Quiz::noLengthLimit()
 {
     const std::string digits(40000, '1');
-    Form1->Edit3->SetText(digits);
-    QCOMPARE(Form1->Edit3->Text(), digits);
-    Edit("Edit3")->end(false);
-    QTest::keyClick(Edit("Edit3"), Qt::Key_2);
-    QCOMPARE(Form1->Edit3->Text(), digits + "2");
+    quiz.form().Edit3->SetText(digits);
+    QCOMPARE(quiz.form().Edit3->Text(), digits);
+    quiz.answerField()->end(false);
+    quiz.type("2");
+    QCOMPARE(quiz.form().Edit3->Text(), digits + "2");
 }
 
 FORMS_TEST_MAIN(tst_Quiz)

@@ -1,6 +1,6 @@
 #include "forms/random.h"
+#include "quiz.h"
 #include "src/unit1.h"
-#include "support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <memory>
+#include <chrono>
+#include <optional>
 #include <random>
 
 // Thousands of random user actions on the real window, each followed by a check of what the
-// handlers promise. MONKEY_ACTIONS sets how many, MONKEY_SEED which run.
+// handlers promise. MONKEY_ACTIONS sets how many at most, MONKEY_SECONDS how long at most,
+// MONKEY_SEED which run.
 class tst_Monkey : public QObject
 {
     Q_OBJECT
@@ -23,14 +25,10 @@ private slots:
     void randomUserActions();
 
 private:
-    struct Key
-    {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-    };
-
     QString act(); // does one random action, says what it did
+    QString typeKey(QWidget* focus);
+    // The first promise the last action broke, or nothing; counts each check it makes.
+    QString brokenPromise(size_t messagesBefore);
     template <class T> const T& pick(const std::vector<T>& pool)
     {
         return pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)];
@@ -38,27 +36,28 @@ private:
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
 
     std::mt19937 random;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<MessageAnswerer> messages;
+    Quiz quiz;
     // What the handlers promise, followed from the handlers' own runs.
     bool revealExpected = false;
     bool answerWrittenByProgram = false;
+    // What the answer field holds after a digit typed into it; none after other actions.
+    std::optional<QString> typedAnswer;
+    int checksMade = 0;
 };
 
 void tst_Monkey::init()
 {
-    QVERIFY(OpenQuizWindow(form));
-    messages = std::make_unique<MessageAnswerer>();
-
-    auto check = form->BitBtn2->OnClick;
-    form->BitBtn2->OnClick = [this, check](TObject* sender) {
+    QVERIFY(quiz.open());
+    auto& form = quiz.form();
+    auto check = form.BitBtn2->OnClick;
+    form.BitBtn2->OnClick = [this, check](TObject* sender) {
         revealExpected = false;
-        const size_t before = messages->shown.size();
+        const size_t before = quiz.shown().size();
         check(sender);
-        revealExpected = messages->shown.size() > before && messages->shown.back().text == "答错了";
+        revealExpected = quiz.shown().size() > before && quiz.shown().back().text == Says::wrong;
     };
-    auto reveal = form->BitBtn3->OnClick;
-    form->BitBtn3->OnClick = [this, reveal](TObject* sender) {
+    auto reveal = form.BitBtn3->OnClick;
+    form.BitBtn3->OnClick = [this, reveal](TObject* sender) {
         answerWrittenByProgram = true;
         reveal(sender);
     };
@@ -66,23 +65,33 @@ void tst_Monkey::init()
 
 void tst_Monkey::cleanup()
 {
-    messages.reset();
-    CloseQuizWindow(form);
+    quiz.close();
 }
 
-QString tst_Monkey::act()
+namespace {
+
+struct Key
 {
-    static const std::vector<const char*> buttons{"BitBtn1", "BitBtn2", "BitBtn3"};
-    static const std::vector<const char*> fields{"Edit1", "Edit2", "Edit3"};
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+const std::vector<Key>& Keys()
+{
     static const std::vector<Key> keys = [] {
         std::vector<Key> k;
-        for (int d = 0; d <= 9; ++d)
+        for (int d = 0; d <= 9; ++d) {
             k.push_back({Qt::Key(Qt::Key_0 + d), {}, QString::number(d)});
+            k.push_back({Qt::Key(Qt::Key_0 + d), Qt::KeypadModifier, QString::number(d)});
+        }
         for (char c : std::string("azqv"))
             k.push_back({Qt::Key(Qt::Key_A + (c - 'a')), {}, QString(QChar(c))});
         k.push_back({Qt::Key_A, Qt::ShiftModifier, "A"});
         k.push_back({Qt::Key_Space, {}, " "});
         k.push_back({Qt::Key_Minus, {}, "-"});
+        k.push_back({Qt::Key_Slash, {}, "/"});
+        k.push_back({Qt::Key_Colon, Qt::ShiftModifier, ":"});
         k.push_back({Qt::Key_Backspace, {}, "\b"});
         k.push_back({Qt::Key_Return, {}, "\r"});
         k.push_back({Qt::Key_Enter, Qt::KeypadModifier, "\r"});
@@ -99,6 +108,52 @@ QString tst_Monkey::act()
             k.push_back({Qt::Key_unknown, {}, QString::fromUtf8(text)});
         return k;
     }();
+    return keys;
+}
+
+bool IsDigitTyped(const Key& key)
+{
+    return key.key >= Qt::Key_0 && key.key <= Qt::Key_9 &&
+           (key.modifiers & ~Qt::KeypadModifier) == 0;
+}
+
+// The field's text once a typed character replaces its selection or goes in at the cursor.
+QString WithTyped(const QLineEdit& edit, const QString& typed)
+{
+    QString text = edit.text();
+    if (edit.hasSelectedText())
+        return text.replace(edit.selectionStart(), edit.selectedText().size(), typed);
+    return text.insert(edit.cursorPosition(), typed);
+}
+
+// The watchdog's limit for one test function, from the variable QtTest reads.
+std::chrono::milliseconds WatchdogLimit()
+{
+    const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT");
+    return std::chrono::milliseconds(limit > 0 ? limit : 5 * 60 * 1000);
+}
+
+} // namespace
+
+QString tst_Monkey::typeKey(QWidget* focus)
+{
+    const Key& key = pick(Keys());
+    auto* answerField = quiz.answerField();
+    if (focus == answerField && IsDigitTyped(key))
+        typedAnswer = WithTyped(*answerField, key.text);
+    QTest::sendKeyEvent(QTest::Click, focus ? focus : quiz.form().Handle(), key.key, key.text,
+                        key.modifiers);
+    return QString("key %1 (%2) modifiers %3 on %4")
+        .arg(key.key, 0, 16)
+        .arg(key.text.toHtmlEscaped())
+        .arg(int(key.modifiers), 0, 16)
+        .arg(focus ? focus->objectName() : "nothing");
+}
+
+QString tst_Monkey::act()
+{
+    static const std::vector<const char*> buttons{"BitBtn1", "BitBtn2", "BitBtn3"};
+    static const std::vector<const char*> fields{"Edit1", "Edit2", "Edit3"};
     static const std::vector<QString> commits{"3", "12", "三", "３", "a1", "答"};
     static const std::vector<QString> texts{
         "",     "0",   "7",          "42",          "-5",         "+5",          "$10",
@@ -117,7 +172,7 @@ QString tst_Monkey::act()
         return "click " + button->objectName();
     }
     case 2: {
-        QWidget* window = form->Handle();
+        QWidget* window = quiz.form().Handle();
         QPoint at(std::uniform_int_distribution<int>(0, window->width() - 1)(random),
                   std::uniform_int_distribution<int>(0, window->height() - 1)(random));
         QWidget* target = window->childAt(at);
@@ -128,22 +183,14 @@ QString tst_Monkey::act()
     }
     case 3: {
         const bool back = chance(0.5);
-        QTest::keyClick(focus ? focus : form->Handle(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+        QTest::keyClick(focus ? focus : quiz.form().Handle(), back ? Qt::Key_Backtab : Qt::Key_Tab,
                         back ? Qt::ShiftModifier : Qt::NoModifier);
         return back ? "Shift+Tab" : "Tab";
     }
     case 4:
     case 5:
-    case 6: {
-        const Key& key = pick(keys);
-        QTest::sendKeyEvent(QTest::Click, focus ? focus : form->Handle(), key.key, key.text,
-                            key.modifiers);
-        return QString("key %1 (%2) modifiers %3 on %4")
-            .arg(key.key, 0, 16)
-            .arg(key.text.toHtmlEscaped())
-            .arg(int(key.modifiers), 0, 16)
-            .arg(focus ? focus->objectName() : "nothing");
-    }
+    case 6:
+        return typeKey(focus);
     case 7: {
         auto* edit = qobject_cast<QLineEdit*>(focus);
         if (!edit)
@@ -171,6 +218,44 @@ QString tst_Monkey::act()
     }
 }
 
+QString tst_Monkey::brokenPromise(size_t messagesBefore)
+{
+    static const QStringList programTexts{Says::right, Says::wrong, Says::blank, Says::digitsOnly};
+    static const QRegularExpression digits("^[0-9]*$");
+    const auto broken = [this](bool kept) {
+        ++checksMade;
+        return !kept;
+    };
+    if (broken(quiz.form().Handle()->isVisible()))
+        return "the window is gone";
+    if (broken(!QApplication::activeModalWidget()))
+        return "a modal window stayed open";
+    if (broken(quiz.form().BitBtn3->Visible() == revealExpected))
+        return revealExpected ? "reveal button hidden" : "reveal button shown";
+    const QString answer = quiz.answer();
+    if (answer.isEmpty())
+        answerWrittenByProgram = false;
+    if (broken(answerWrittenByProgram || digits.match(answer).hasMatch()))
+        return "the answer field took a typed non-digit: " + answer.left(40);
+    if (typedAnswer) {
+        if (broken(quiz.shown().size() == messagesBefore))
+            return "a typed digit was refused";
+        if (broken(answer == *typedAnswer))
+            return "a typed digit did not reach the answer field: " + answer.left(40);
+    }
+    const QString title = QString::fromStdString(Application->Title());
+    for (size_t m = messagesBefore; m < quiz.shown().size(); ++m) {
+        const auto& shown = quiz.shown()[m];
+        if (broken(shown.caption == title))
+            return "caption " + shown.caption;
+        if (broken(programTexts.contains(shown.text) ||
+                   (shown.text.startsWith('\'') &&
+                    shown.text.endsWith("' is not a valid integer value."))))
+            return "message " + shown.text.left(80);
+    }
+    return {};
+}
+
 void tst_Monkey::randomUserActions()
 {
     // The suite replays one run, so that it passes or fails the same way every time;
@@ -178,47 +263,37 @@ void tst_Monkey::randomUserActions()
     const auto seed = qEnvironmentVariableIsSet("MONKEY_SEED")
                           ? qEnvironmentVariable("MONKEY_SEED").toUInt()
                           : 20261222u;
-    const int count = qEnvironmentVariableIntValue("MONKEY_ACTIONS") > 0
-                          ? qEnvironmentVariableIntValue("MONKEY_ACTIONS")
-                          : 3000;
+    const int planned = qEnvironmentVariableIntValue("MONKEY_ACTIONS") > 0
+                            ? qEnvironmentVariableIntValue("MONKEY_ACTIONS")
+                            : 3000;
+    // Stop in time for QtTest's watchdog, which would end the run without a word of what it did.
+    using namespace std::chrono;
+    milliseconds budget = WatchdogLimit() * 4 / 5;
+    if (const int limit = qEnvironmentVariableIntValue("MONKEY_SECONDS"); limit > 0)
+        budget = std::min<milliseconds>(budget, seconds(limit));
     random.seed(seed);
     RandSeed = seed;
-    qInfo("seed %u, %d actions (MONKEY_SEED=%u replays this run)", seed, count, seed);
+    qInfo("seed %u, up to %d actions in %lld s (MONKEY_SEED=%u replays this run)", seed, planned,
+          static_cast<long long>(duration_cast<seconds>(budget).count()), seed);
 
-    static const QStringList programTexts{"答对了", "答错了", "请输入数值!",
-                                          "屁股发痒了吧，输数字哦!"};
-    static const QRegularExpression digits("^[0-9]*$");
-    const QString title = QString::fromStdString(Application->Title());
-    int invariantsChecked = 0;
-    for (int i = 0; i < count; ++i) {
-        messages->setKey(chance(0.5) ? Qt::Key_Return : Qt::Key_Escape);
-        const size_t before = messages->shown.size();
+    const auto start = steady_clock::now();
+    int done = 0;
+    for (; done < planned && steady_clock::now() - start < budget; ++done) {
+        quiz.answerer().setKey(chance(0.5) ? Qt::Key_Return : Qt::Key_Escape);
+        const size_t before = quiz.shown().size();
+        typedAnswer.reset();
         const QString action = act();
-        const QString where = QString("seed %1, action %2: %3").arg(seed).arg(i).arg(action);
-        const auto fail = [&](const QString& what) { return qPrintable(where + ": " + what); };
-
-        QVERIFY2(form->Handle()->isVisible(), fail("the window is gone"));
-        QVERIFY2(!QApplication::activeModalWidget(), fail("a modal window stayed open"));
-        QVERIFY2(form->BitBtn3->Visible() == revealExpected,
-                 fail(revealExpected ? "reveal button hidden" : "reveal button shown"));
-        const QString answer = QString::fromStdString(form->Edit3->Text());
-        if (answer.isEmpty())
-            answerWrittenByProgram = false;
-        QVERIFY2(answerWrittenByProgram || digits.match(answer).hasMatch(),
-                 fail("the answer field took a typed non-digit: " + answer.left(40)));
-        for (size_t m = before; m < messages->shown.size(); ++m) {
-            const auto& shown = messages->shown[m];
-            QVERIFY2(shown.caption == title, fail("caption " + shown.caption));
-            QVERIFY2(programTexts.contains(shown.text) ||
-                         (shown.text.startsWith('\'') &&
-                          shown.text.endsWith("' is not a valid integer value.")),
-                     fail("message " + shown.text.left(80)));
-        }
-        invariantsChecked += 5;
-        if (messages->shown.size() > 1000)
-            messages->clear();
+        const QString broken = brokenPromise(before);
+        QVERIFY2(
+            broken.isEmpty(),
+            qPrintable(
+                QString("seed %1, action %2: %3: %4").arg(seed).arg(done).arg(action, broken)));
+        if (quiz.shown().size() > 1000)
+            quiz.answerer().clear();
     }
-    qInfo("%d actions, %d invariant checks passed", count, invariantsChecked);
+    qInfo("%d of %d actions run in %lld ms, %d checks made, all passed", done, planned,
+          static_cast<long long>(duration_cast<milliseconds>(steady_clock::now() - start).count()),
+          checksMade);
 }
 
 FORMS_TEST_MAIN(tst_Monkey)

@@ -1,12 +1,11 @@
+#include "quiz.h"
 #include "src/unit1.h"
-#include "support.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <memory>
 
 // The window at the scale factor that QT_SCALE_FACTOR sets for this run: it grows in
 // proportion, and no control covers another or clips its own text.
@@ -23,7 +22,7 @@ private slots:
     void captionsFit();
 
 private:
-    std::unique_ptr<TForm1> form;
+    Quiz quiz;
     qreal factor = 1;
 };
 
@@ -32,19 +31,19 @@ void tst_Scaling::initTestCase()
     factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                  ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                  : 1.0;
-    QVERIFY(OpenQuizWindow(form));
-    form->BitBtn3->SetVisible(true); // measured too, though hidden at first
+    QVERIFY(quiz.open());
+    quiz.form().BitBtn3->SetVisible(true); // measured too, though hidden at first
     qInfo("scale factor %g", factor);
 }
 
 void tst_Scaling::cleanupTestCase()
 {
-    CloseQuizWindow(form);
+    quiz.close();
 }
 
 void tst_Scaling::windowGrowsInProportion()
 {
-    QWidget* window = form->Handle();
+    QWidget* window = quiz.form().Handle();
     QCOMPARE(window->devicePixelRatioF(), factor);
     const QPixmap picture = window->grab();
     QCOMPARE(picture.size(), (QSizeF(window->size()) * factor).toSize());
@@ -57,7 +56,7 @@ void tst_Scaling::windowGrowsInProportion()
 
 void tst_Scaling::controlsDoNotOverlap()
 {
-    const auto controls = form->Handle()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto controls = quiz.form().Handle()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 10);
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j)

@@ -16,10 +16,12 @@ check() { # description, command...
 }
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+manpage=$root/usr/share/man/man1/addquiz.1
 check "binary on the PATH" test -x "$root/usr/bin/addquiz"
 check "desktop entry" test -f "$desktop"
 check "scalable icon in hicolor" test -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
 check "metainfo" test -f "$metainfo"
+check "manual page" test -f "$manpage"
 check "entry starts addquiz" grep -qx 'Exec=addquiz' "$desktop"
 check "entry names the icon" grep -qx "Icon=$id" "$desktop"
 check "entry in Education and Math" grep -qx 'Categories=Education;Math;' "$desktop"
@@ -27,5 +29,8 @@ check "Chinese name and generic name" grep -q '^GenericName\[zh_CN\]=' "$desktop
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
 check "desktop-file-validate" desktop-file-validate "$desktop"
 check "appstreamcli validate" appstreamcli validate --no-net --explain "$metainfo"
-echo "$(( 11 - failed )) passed, $failed failed"
+# As lintian reads it: any warning from groff or man fails.
+man_warnings() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null; }
+check "manual page without warnings" test -z "$(man_warnings)"
+echo "$(( 13 - failed )) passed, $failed failed"
 [ "$failed" -eq 0 ]

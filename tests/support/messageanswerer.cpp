@@ -1,0 +1,74 @@
+#include "messageanswerer.h"
+
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+// The text of the box's label as it reaches the screen: rich text shows what it renders to.
+QString ShownText(const QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return {};
+    const auto format = label->textFormat();
+    const bool rich =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QStringList Spoken(QAccessibleInterface& face)
+{
+    QStringList texts{face.text(QAccessible::Name), face.text(QAccessible::Description)};
+    for (int i = 0; i < face.childCount(); ++i)
+        if (auto* child = face.child(i))
+            texts << child->text(QAccessible::Name);
+    return texts;
+}
+
+} // namespace
+
+MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key)
+{
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::answer);
+    timer_.start();
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool MessageAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched))
+        painted_ = watched;
+    return false;
+}
+
+void MessageAnswerer::answer()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box != painted_)
+        return;
+    painted_ = nullptr;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    shown.push_back({box->windowTitle(), ShownText(*box), box->icon(),
+                     static_cast<int>(box->buttons().size()), box->frameGeometry(),
+                     box->screen()->availableGeometry(), face ? face->role() : QAccessible::NoRole,
+                     face ? Spoken(*face) : QStringList()});
+    QTest::keyClick(box, key_);
+}
+
+QStringList MessageAnswerer::texts() const
+{
+    QStringList result;
+    for (const auto& message : shown)
+        result << message.text;
+    return result;
+}

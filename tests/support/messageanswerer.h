@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
+// One message window as the user met it.
+struct ShownMessage
+{
+    QString caption;
+    QString text; // as the window shows it: markup would show as what it renders to
+    QMessageBox::Icon icon;
+    int buttonCount;
+    QRect frame;      // where it opened
+    QRect screenArea; // the available area of its screen
+    // What a screen reader learns of it: its role, and the names and descriptions of the
+    // window and its parts.
+    QAccessible::Role role;
+    QStringList spoken;
+};
+
+// Answers every modal window once it is on screen, as a user would: by pressing a key on it.
+// Keeps what each one showed.
+class MessageAnswerer : public QObject
+{
+public:
+    explicit MessageAnswerer(Qt::Key key = Qt::Key_Return);
+
+    std::vector<ShownMessage> shown;
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+    void setKey(Qt::Key key) { key_ = key; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void answer();
+
+    Qt::Key key_;
+    QTimer timer_;
+    QObject* painted_ = nullptr; // the last message box that has painted itself
+};

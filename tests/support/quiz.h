@@ -1,0 +1,68 @@
+#pragma once
+
+#include "messageanswerer.h"
+#include "testmain.h"
+#include "widgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TForm1;
+
+// What the quiz says, as the user reads it.
+namespace Says {
+inline const QString right = QStringLiteral("答对了");
+inline const QString wrong = QStringLiteral("答错了");
+inline const QString blank = QStringLiteral("请输入数值!");
+inline const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字哦!");
+// The error report for a text that is not a number.
+QString notANumber(const QString& text);
+} // namespace Says
+
+// The quiz window as the program starts it, and a user in front of it. Every message window
+// it opens is answered at once (with Enter unless told otherwise) and kept.
+class Quiz
+{
+public:
+    Quiz();
+    ~Quiz();
+
+    // A fresh window, shown and active, with the module's texts as at start-up and the
+    // generator at 0. False when the window did not become active.
+    bool open();
+    void close();
+
+    // What the user does.
+    void draw();                       // presses 随机
+    void check();                      // presses 结果如何？
+    void check(const QString& answer); // puts answer into c first, past the filter
+    void reveal();                     // presses 正确答案
+    void setOperands(const QString& a, const QString& b);          // edits a and b by hand
+    void type(const QString& keys);                                // types into c, key by key
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}); // on the focused control
+
+    // What the user sees.
+    QString a() const;
+    QString b() const;
+    QString answer() const;
+    bool revealShown() const;
+    QStringList messages() const; // the texts of the message windows, in order
+    const std::vector<ShownMessage>& shown() const;
+    MessageAnswerer& answerer() { return *answerer_; }
+
+    QLineEdit* aField() const;
+    QLineEdit* bField() const;
+    QLineEdit* answerField() const;
+    QPushButton* drawButton() const;
+    QPushButton* checkButton() const;
+    QPushButton* revealButton() const;
+    TForm1& form() const { return *form_; }
+
+private:
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MessageAnswerer> answerer_;
+};

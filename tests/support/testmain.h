@@ -1,0 +1,20 @@
+#pragma once
+
+#include "forms/application.h"
+
+#include <QtTest>
+
+// A test runs on the toolkit that the application object starts, and shuts it down before
+// Qt's own globals go.
+#define FORMS_TEST_MAIN(TestClass)                                                                 \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        Application->Initialize();                                                                 \
+        int result = 0;                                                                            \
+        {                                                                                          \
+            TestClass test;                                                                        \
+            result = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        Application->Shutdown();                                                                   \
+        return result;                                                                             \
+    }
