@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,8 @@ struct TApplication::Toolkit
 {
     Toolkit(int& argc, char** argv) : application(argc, argv) {}
     QApplication application;
+    // Qt's own words (a field's context menu) in the program's language, whatever the locale.
+    QTranslator qtWords;
 };
 
 std::string ApplicationTitle(std::string_view executablePath)
@@ -120,6 +124,9 @@ void TApplication::Initialize(int& argc, char** argv)
     }
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (toolkit_->qtWords.load(QStringLiteral("qtbase_zh_CN"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkit_->qtWords);
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
     // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
     // captions never take Japanese glyph forms or turn into boxes.

@@ -113,6 +113,8 @@ bool TControl::ReadProperty(const TPropertyReader& p)
         SetVisible(p.Boolean());
     else if (name == "Color")
         SetColor(p.Color());
+    else if (name == "AccessibleName")
+        widget_->setAccessibleName(ToQString(p.String()));
     else if (name == "ParentFont")
         SetParentFont(p.Boolean());
     else if (name.starts_with("Font."))

@@ -49,7 +49,8 @@ void tst_Accessibility::everyControlHasRoleAndName_data()
     QTest::newRow("BitBtn2") << "BitBtn2" << int(QAccessible::Button) << "结果如何？";
     QTest::newRow("BitBtn3") << "BitBtn3" << int(QAccessible::Button) << "正确答案";
     QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "a";
-    QTest::newRow("Label4") << "Label4" << int(QAccessible::StaticText) << "---------->";
+    // Read dash by dash, the arrow would mean nothing.
+    QTest::newRow("Label4 by its meaning") << "Label4" << int(QAccessible::StaticText) << "等于";
 }
 
 void tst_Accessibility::everyControlHasRoleAndName()

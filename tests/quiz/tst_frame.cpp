@@ -196,7 +196,7 @@ void tst_Frame::longReportIsShortenedInTheMiddle_data()
     QTest::addColumn<bool>("whole");
     QTest::newRow("a few hundred characters") << QString(300, '7') << true;
     QTest::newRow("up to the limit") << QString(1000 - 32, '7') << true;
-    QTest::newRow("one past the limit") << QString(1000 - 31, '7') << false;
+    QTest::newRow("past the limit, fits the screen") << QString(1000 - 31, '7') << true;
     QTest::newRow("ideographs") << QString(2000, QChar(0x4E09)) << false;
     QTest::newRow("beyond 16 bits")
         << QString::fromUcs4(std::u32string(2000, U'\U0001F600').data(), 2000) << false;

@@ -5,7 +5,9 @@
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -227,5 +229,86 @@ void XServer::sendDeleteWindow(xcb_window_t window)
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+xcb_window_t XServer::findManagedWindow(const QByteArray& title)
+{
+    auto list = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr));
+    if (!list)
+        return XCB_WINDOW_NONE;
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_window_t));
+    for (int i = 0; i < count; ++i) {
+        auto name = Own(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, windows[i], XCB_ATOM_WM_NAME,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                   nullptr));
+        if (name && QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                               xcb_get_property_value_length(name.get())) == title)
+            return windows[i];
+    }
+    return XCB_WINDOW_NONE;
+}
+
+xcb_window_t XServer::activeWindow()
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t)))
+        return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+QStringList XServer::atomNames(xcb_window_t window, const char* property)
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, window, atom(property), XCB_ATOM_ATOM, 0, 1024), nullptr));
+    QStringList names;
+    if (!reply)
+        return names;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+        auto name = Own(xcb_get_atom_name_reply(connection_,
+                                                xcb_get_atom_name(connection_, atoms[i]), nullptr));
+        if (name)
+            names << QString::fromLatin1(xcb_get_atom_name_name(name.get()),
+                                         xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
+}
+
+xcb_keycode_t XServer::keycode(xcb_keysym_t keysym)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    auto map = Own(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr));
+    if (!map)
+        return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perKeycode = map->keysyms_per_keycode;
+    for (int i = 0; i < count * perKeycode; ++i)
+        if (keysyms[i] == keysym)
+            return xcb_keycode_t(setup->min_keycode + i / perKeycode);
+    return 0;
+}
+
+void XServer::pressKeys(std::initializer_list<xcb_keysym_t> keysyms)
+{
+    for (xcb_keysym_t keysym : keysyms)
+        xcb_test_fake_input(connection_, XCB_KEY_PRESS, keycode(keysym), XCB_CURRENT_TIME,
+                            XCB_WINDOW_NONE, 0, 0, 0);
+    for (auto keysym = std::rbegin(keysyms); keysym != std::rend(keysyms); ++keysym)
+        xcb_test_fake_input(connection_, XCB_KEY_RELEASE, keycode(*keysym), XCB_CURRENT_TIME,
+                            XCB_WINDOW_NONE, 0, 0, 0);
     xcb_flush(connection_);
 }

@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <xcb/xcb.h>
 
 // An Xvfb of the caller's own, on a free display, with a client connection to it.
@@ -45,9 +47,22 @@ public:
     // Ends the server as a logout does: its clients lose their connection.
     void stop();
 
+    // With a window manager running: the root window, where it announces itself, and the
+    // window of that title among those it manages (reparented into its frames).
+    xcb_window_t root() const { return root_; }
+    xcb_window_t findManagedWindow(const QByteArray& title);
+    // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW).
+    xcb_window_t activeWindow();
+    // The names in an ATOM[] property, such as _NET_WM_ALLOWED_ACTIONS.
+    QStringList atomNames(xcb_window_t window, const char* property);
+    // Presses the keys in order and releases them in reverse, as a user types a chord such as
+    // Alt+F4; the focused window gets them.
+    void pressKeys(std::initializer_list<xcb_keysym_t> keysyms);
+
 private:
     xcb_atom_t atom(const char* name);
     xcb_window_t findMappedWindow(xcb_window_t parent, const QByteArray& title, int depth);
+    xcb_keycode_t keycode(xcb_keysym_t keysym);
 
     QProcess server_;
     QProcess windowManager_;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+
+class MessageText;
+
+// The message window and error report on screen: caption, optional stop icon, the text and
+// one OK button, laid out alike in every box with even margins and OK centred under the text.
+// It stays a QMessageBox, for screen readers and for what Qt does with keys, but sizes
+// itself: at least 200 pixels wide, or what the caption needs, and at most two thirds of the
+// screen; a text too tall for the screen is shortened in the middle.
+class MessageBox : public QMessageBox
+{
+public:
+    MessageBox(const QString& caption, const QString& text, Icon icon);
+
+protected:
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void OfferOnlyClose();
+    void BuildLayout(const QString& text);
+    int ChromeWidth() const;
+    int MaximumWidth() const;
+    int CaptionWidth() const;
+    void FitToScreen();
+
+    QLabel* icon_ = nullptr;
+    MessageText* text_ = nullptr;
+};

@@ -1,0 +1,218 @@
+#include "forms/application.h"
+#include "forms/dialogs.h"
+#include "testmain.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// What a message window showed, read while it was open, in its own coordinates.
+struct Seen
+{
+    QString text, spoken;
+    QStringList buttons;
+    QSize size;
+    bool insideScreen = false;
+    QRect textArea, ink, icon, ok;
+    bool textFits = false; // the label has the height its lines need
+};
+
+// The bounding box of what differs from the box's background inside area.
+QRect Ink(const QImage& image, const QRect& area)
+{
+    const QRgb background = image.pixel(0, 0);
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QLabel* TextLabel(QMessageBox* box)
+{
+    for (auto* label : box->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == box->text())
+            return label;
+    return nullptr;
+}
+
+QString SpokenText(QMessageBox* box)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    for (int i = 0; face && i < face->childCount(); ++i)
+        if (face->child(i)->role() == QAccessible::StaticText &&
+            face->child(i)->object() == TextLabel(box))
+            return face->child(i)->text(QAccessible::Name);
+    return {};
+}
+
+Seen Read(QMessageBox* box)
+{
+    Seen seen;
+    seen.text = box->text();
+    seen.spoken = SpokenText(box);
+    for (auto* button : box->buttons())
+        seen.buttons << button->text();
+    seen.size = box->size();
+    seen.insideScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+    const QImage image = box->grab().toImage();
+    if (auto* label = TextLabel(box)) {
+        seen.textArea = label->geometry();
+        seen.ink = Ink(image, seen.textArea);
+        seen.textFits = label->heightForWidth(label->width()) <= label->height();
+    }
+    for (auto* label : box->findChildren<QLabel*>())
+        if (label->isVisible() && !label->pixmap().isNull())
+            seen.icon = label->geometry();
+    if (!box->buttons().isEmpty())
+        seen.ok = box->buttons().front()->geometry().translated(
+            box->buttons().front()->parentWidget()->mapTo(box, QPoint()));
+    return seen;
+}
+
+// Shows text as the program does, reads the box once it is up, and answers it with Enter.
+Seen Show(const QString& text, TMessageForm::Icon icon)
+{
+    Seen seen;
+    QTimer reader;
+    reader.setInterval(0);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        reader.stop();
+        seen = Read(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    reader.start();
+    TMessageForm(text.toStdString(), icon).ShowModal();
+    return seen;
+}
+
+QString Report(const QString& operand)
+{
+    return "'" + operand + "' is not a valid integer value.";
+}
+
+QString Describe(const Seen& seen)
+{
+    auto rect = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QString("box %1x%2, text %3, ink %4, icon %5, OK %6")
+        .arg(seen.size.width())
+        .arg(seen.size.height())
+        .arg(rect(seen.textArea), rect(seen.ink), rect(seen.icon), rect(seen.ok));
+}
+
+} // namespace
+
+// The message window and the error report on screen, at the scale that QT_SCALE_FACTOR sets.
+class tst_MessageForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wideEnoughForTheCaption_data();
+    void wideEnoughForTheCaption();
+    void everyCharacterShownInsideTheBox_data();
+    void everyCharacterShownInsideTheBox();
+    void evenMarginsAndOkCentred_data();
+    void evenMarginsAndOkCentred();
+    void oneButtonReadingOk();
+};
+
+void tst_MessageForm::wideEnoughForTheCaption_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("答对了") << "答对了";
+    QTest::newRow("答错了") << "答错了";
+    QTest::newRow("请输入数值!") << "请输入数值!";
+    QTest::newRow("error report") << Report("x");
+}
+
+void tst_MessageForm::wideEnoughForTheCaption()
+{
+    QFETCH(QString, text);
+    const Seen seen = Show(text, TMessageForm::Icon::None);
+    // Logical pixels: 200 at scale 1, 400 device pixels at scale 2.
+    QVERIFY2(seen.size.width() >= 200, qPrintable(Describe(seen)));
+}
+
+void tst_MessageForm::everyCharacterShownInsideTheBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("120 digits") << Report(QString(120, '7')) << true;
+    QTest::newRow("1000 characters") << Report(QString(1000 - 32, '7')) << true;
+    // Too tall for the 800 by 600 screen of the offscreen platform.
+    QTest::newRow("5000 characters") << Report(QString(5000 - 32, '7')) << false;
+    QTest::newRow("1000000 characters") << Report(QString(1000000 - 32, '7')) << false;
+    QTest::newRow("ideographs, no spaces") << QString(300, QChar(0x4E09)) << true;
+}
+
+void tst_MessageForm::everyCharacterShownInsideTheBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    const Seen seen = Show(text, TMessageForm::Icon::Stop);
+    const QString why = Describe(seen);
+    QVERIFY2(seen.insideScreen, qPrintable(why));
+    QVERIFY2(QRect(QPoint(), seen.size).contains(seen.textArea), qPrintable(why));
+    QVERIFY2(seen.textFits, qPrintable(why));
+    // A glyph cut by the label's side leaves ink on that side; descenders may reach the
+    // bottom of the last line.
+    QVERIFY2(!seen.ink.isEmpty(), qPrintable(why));
+    QVERIFY2(seen.textArea.adjusted(1, 0, -1, 0).contains(seen.ink), qPrintable(why));
+    QCOMPARE(seen.spoken, seen.text);
+    if (whole) {
+        QCOMPARE(seen.text, text);
+        return;
+    }
+    const QString shortened = text.left(500) + QChar(0x2026) + text.right(499);
+    QCOMPARE(seen.text, shortened);
+}
+
+void tst_MessageForm::evenMarginsAndOkCentred_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("verdict") << "答对了" << false;
+    QTest::newRow("filter message") << "屁股发痒了吧，输数字哦!" << false;
+    QTest::newRow("short report") << Report("x") << true;
+    QTest::newRow("wide report") << Report(QString(120, '7')) << true;
+    QTest::newRow("wide message") << QString(120, '7') << false;
+}
+
+void tst_MessageForm::evenMarginsAndOkCentred()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, stop);
+    const Seen seen = Show(text, stop ? TMessageForm::Icon::Stop : TMessageForm::Icon::None);
+    const QString why = Describe(seen);
+    QCOMPARE(seen.icon.isEmpty(), !stop);
+    const QRect content = seen.icon | seen.ink | seen.ok;
+    const int left = content.left();
+    const int right = seen.size.width() - 1 - content.right();
+    QVERIFY2(qAbs(left - right) <= 3, qPrintable(why));
+    QVERIFY2(qAbs(seen.ok.center().x() - seen.ink.center().x()) <= 3, qPrintable(why));
+}
+
+void tst_MessageForm::oneButtonReadingOk()
+{
+    // Qt's own words are Chinese; the box's button keeps its name.
+    const Seen seen = Show("答错了", TMessageForm::Icon::None);
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+}
+
+FORMS_TEST_MAIN(tst_MessageForm)
+
+#include "tst_messageform.moc"
