@@ -115,7 +115,8 @@ void tst_FormReader::tabOrderFollowsDescription()
     load(validDescription);
     form->Show();
     QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
-    QVERIFY(form->BitBtn1->Focused());
+    // On Wayland the compositor gives the window the keyboard a moment after it is exposed.
+    QTRY_VERIFY(form->BitBtn1->Focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form->Edit1->Focused());
 }

@@ -78,8 +78,11 @@ void tst_Frame::messageWindowOpensCentred()
     quiz.check(answer);
     QCOMPARE(quiz.shown().size(), 1u);
     const auto& shown = quiz.shown().front();
-    QCOMPARE(shown.frame.center(), shown.screenArea.center());
     QCOMPARE(shown.caption, "tst_frame");
+    if (QGuiApplication::platformName() == "wayland")
+        QSKIP("A Wayland client cannot place its windows nor learn where they stand: the "
+              "compositor places the message window");
+    QCOMPARE(shown.frame.center(), shown.screenArea.center());
 }
 
 void tst_Frame::longReportIsShortenedInTheMiddle_data()

@@ -84,6 +84,10 @@ void tst_Quiz::controlsStandWhereDescribed()
     auto* widget = Widget(name);
     QVERIFY(widget);
     QRect actual = widget->frameGeometry();
+    if (name == "Form1" && QGuiApplication::platformName() == "wayland") {
+        QCOMPARE(actual.size(), bounds.size());
+        QSKIP("A Wayland client cannot place its window nor learn where the compositor put it");
+    }
     if (!sizesItself) {
         QCOMPARE(actual, bounds);
         return;
@@ -240,6 +244,8 @@ void tst_Quiz::selectsWholeTextOnFocus()
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
+        if (QGuiApplication::platformName() == "wayland")
+            QSKIP("A Wayland client cannot activate its own window; only the compositor can");
         quiz.form().Handle()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(quiz.form().Handle()));
         break;

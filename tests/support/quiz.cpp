@@ -27,12 +27,19 @@ bool Quiz::open()
     Application->CreateForm(Form1);
     Form1->Show();
     answerer_ = std::make_unique<MessageAnswerer>();
-    return QTest::qWaitForWindowActive(Form1->Handle());
+    // On Wayland qWaitForWindowActive only waits for the window to be exposed, and every
+    // window counts as active; the compositor gives it the keyboard a moment later.
+    return QTest::qWaitForWindowActive(Form1->Handle()) &&
+           QTest::qWaitFor([] { return QApplication::activeWindow() == Form1->Handle(); });
 }
 
 void Quiz::close()
 {
     answerer_.reset();
+    // Hidden first, as closing does in the program: Qt 6.4's Wayland plugin can crash when a
+    // window that is still shown goes while the compositor's frame callback is on its way.
+    if (Form1)
+        Form1->Handle()->hide();
     delete Form1;
     Form1 = nullptr;
 }
@@ -76,6 +83,7 @@ void Quiz::type(const QString& keys)
 
 void Quiz::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    WaitForKeyboard();
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : Form1->Handle(), key, modifiers);
 }

@@ -21,6 +21,8 @@ public:
 
     bool isRunning() const { return connection_ != nullptr; }
     QString display() const { return display_; }
+    // Starts openbox on this server and waits until it manages windows: frames count then.
+    bool startWindowManager();
 
     // What a program started on this server gets: its DISPLAY, the X11 platform whatever
     // the caller runs on, and a runtime directory of its own.
@@ -30,9 +32,11 @@ public:
     xcb_window_t waitForPaintedWindow(const QByteArray& title, const QProcess& process,
                                       int timeoutMs, int pollMicroseconds = 200);
 
-    // A mapped top-level window with that title, or XCB_WINDOW_NONE.
+    // A mapped top-level window with that title, framed or not, or XCB_WINDOW_NONE.
     xcb_window_t findMappedWindow(const QByteArray& title);
     QRect geometry(xcb_window_t window);
+    // Where a top-level window stands on the screen with the window manager's frame.
+    QRect frameGeometry(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
@@ -40,6 +44,8 @@ public:
     bool hasProperty(xcb_window_t window, const char* name);
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
+    // Ends the server as a logout does: its clients lose their connection.
+    void stop();
 
     // With a window manager running: the root window, where it announces itself, and the
     // window of that title among those it manages (reparented into its frames).
@@ -55,9 +61,11 @@ public:
 
 private:
     xcb_atom_t atom(const char* name);
+    xcb_window_t findMappedWindow(xcb_window_t parent, const QByteArray& title, int depth);
     xcb_keycode_t keycode(xcb_keysym_t keysym);
 
     QProcess server_;
+    QProcess windowManager_;
     QTemporaryDir runtime_;
     QString display_;
     xcb_connection_t* connection_ = nullptr;
