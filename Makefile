@@ -2,7 +2,7 @@
 # make test       the same set-up, then every test, headless
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
-# make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SEED)
+# make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SECONDS, MONKEY_SEED)
 # make bench      start-up to idle, footprint and the user's waits against a bare Qt window,
 #                 and each handler's cost
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
@@ -10,6 +10,7 @@
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
+MONKEY_SECONDS ?= 600
 MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 
 .PHONY: run test test-asan fuzz monkey bench package setup build build-asan
@@ -31,9 +32,11 @@ fuzz: setup
 	build/fuzz/tests/fuzz/fuzz_strtoint -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    build/fuzz/corpus tests/fuzz/corpus
 
+# The run stops at whichever limit comes first; QtTest's watchdog gets two minutes more.
 monkey: build
-	MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) QT_QPA_PLATFORM=offscreen \
-	    build/default/tests/tst_monkey
+	MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SECONDS=$(MONKEY_SECONDS) MONKEY_SEED=$(MONKEY_SEED) \
+	    QTEST_FUNCTION_TIMEOUT=$$((($(MONKEY_SECONDS) + 120) * 1000)) QT_QPA_PLATFORM=offscreen \
+	    build/default/tests/system/tst_monkey
 
 bench: setup
 	cmake --preset release

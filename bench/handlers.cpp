@@ -1,6 +1,6 @@
 // What each handler costs, in-process, with every message window answered at once.
 
-#include "quiz.h"
+#include "quiztest.h"
 #include "src/unit1.h"
 
 #include <QLineEdit>
@@ -12,32 +12,19 @@ enum class Action { Draw, CheckRight, CheckWrong, Reveal, TypeDigit, TypeLetter,
 
 } // namespace
 
-class bench_Handlers : public QObject
+class bench_Handlers : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void handler_data();
     void handler();
 
 private:
     void run(Action action);
 
-    Quiz quiz;
     int round = 0;
 };
-
-void bench_Handlers::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void bench_Handlers::cleanup()
-{
-    quiz.close();
-}
 
 void bench_Handlers::handler_data()
 {

@@ -3,6 +3,8 @@
 #include "forms/dialogs.h"
 #include "forms/exceptions.h"
 #include "forms/form.h"
+#include "forms/private/commandline.h"
+#include "forms/private/platformstart.h"
 #include "forms/private/pngimage.h"
 #include "forms/private/qtbridge.h"
 
@@ -41,19 +43,19 @@ std::string ExecutablePath()
     return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
-TApplication theApplication;
+// Qt keeps references to the arguments for the life of the application.
+int noArgumentCount = 1;
+char programName[] = "addquiz";
+char* noArguments[] = {programName, nullptr};
 
 } // namespace
 
-TApplication* Application = &theApplication;
+TApplication* Application = new TApplication;
 
 struct TApplication::Toolkit
 {
-    // Qt keeps references to these for the life of the application.
-    int argc = 1;
-    char name[8] = "addquiz";
-    char* argv[2] = {name, nullptr};
-    QApplication application{argc, argv};
+    Toolkit(int& argc, char** argv) : application(argc, argv) {}
+    QApplication application;
     // Qt's own words (a field's context menu) in the program's language, whatever the locale.
     QTranslator qtWords;
 };
@@ -87,9 +89,27 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
+    Initialize(noArgumentCount, noArguments);
+}
+
+void TApplication::Initialize(int& argc, char** argv)
+{
     if (toolkit_)
         return;
-    toolkit_ = std::make_unique<Toolkit>();
+    CommandLine commandLine(title_, argc, argv);
+    if (auto answer = commandLine.Answer()) {
+        std::fputs(answer->c_str(), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
+    {
+        PlatformStart start(title_, commandLine.DisplayArgument());
+        toolkit_ = std::make_unique<Toolkit>(argc, argv);
+    }
+    if (auto complaint = commandLine.Complaint(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), complaint->c_str());
+        Shutdown();
+        std::exit(EXIT_FAILURE);
+    }
     LoadIcon();
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -109,9 +129,7 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
 {
     Initialize();
     try {
-        TForm* form = create();
-        if (!mainForm_)
-            mainForm_ = form;
+        create();
     } catch (const std::exception& e) {
         // A program whose window cannot be built must not come up half-built.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
@@ -121,10 +139,18 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
     }
 }
 
+TForm* TApplication::MainForm() const
+{
+    for (auto* component : Components())
+        if (auto* form = dynamic_cast<TForm*>(component))
+            return form;
+    return nullptr;
+}
+
 void TApplication::Run()
 {
-    if (mainForm_) {
-        mainForm_->Show();
+    if (auto* mainForm = MainForm()) {
+        mainForm->Show();
         QApplication::exec();
     }
     Shutdown();
@@ -133,7 +159,6 @@ void TApplication::Run()
 void TApplication::Shutdown()
 {
     DestroyComponents();
-    mainForm_ = nullptr;
     toolkit_.reset();
 }
 

@@ -11,7 +11,9 @@
 class TForm;
 
 // The program's one application object: title, icon, the event loop and the error report.
-// It exists before main runs and owns every form it creates.
+// It exists before main runs and owns every form it creates. It is never destroyed: Run
+// shuts everything down in order, and an exit() from inside the loop (Qt's X11 plugin calls
+// it when the display goes away) must find nothing to tear down under the running loop.
 class TApplication : public TComponent
 {
 public:
@@ -21,8 +23,11 @@ public:
     // From the executable's name, fixed at start-up; the caption of every message window.
     const std::string& Title() const { return title_; }
 
-    // Starts the toolkit. Call once, before the first form.
+    // Starts the toolkit. Call once, before the first form. With the program's arguments it
+    // answers --help and --version, hands Qt its own options, and ends the program with one
+    // line on stderr and exit code 1 when no display can be opened or an argument is unknown.
     void Initialize();
+    void Initialize(int& argc, char** argv);
 
     // Builds a form from its description; the first one becomes the main window. A
     // description that does not resolve ends the program with a message that names the fault.
@@ -41,7 +46,8 @@ public:
         });
     }
 
-    TForm* MainForm() const { return mainForm_; }
+    // The first form created that still exists.
+    TForm* MainForm() const;
 
     // Shows the main window and runs the event loop until it is closed, then destroys the
     // forms and the toolkit.
@@ -60,7 +66,6 @@ private:
     void AddForm(const std::function<TForm*()>& create);
 
     std::string title_;
-    TForm* mainForm_ = nullptr;
     struct Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
 };

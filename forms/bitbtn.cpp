@@ -1,7 +1,7 @@
 #include "forms/bitbtn.h"
 
-#include "forms/private/dispatch.h"
 #include "forms/formreader.h"
+#include "forms/private/dispatch.h"
 #include "forms/private/qtbridge.h"
 
 #include <QKeyEvent>
@@ -33,18 +33,18 @@ protected:
 TBitBtn::TBitBtn(TComponent* Owner, TControl* Parent)
     : TWinControl(Owner, Parent, new ButtonWidget(Parent ? Parent->Handle() : nullptr))
 {
-    QObject::connect(static_cast<QPushButton*>(Handle()), &QPushButton::clicked,
+    QObject::connect(&Widget(), &QPushButton::clicked,
                      [this] { Dispatch([this] { OnClick(this); }); });
 }
 
-std::string TBitBtn::Caption() const
+QPushButton& TBitBtn::Widget() const
 {
-    return FromQString(static_cast<QPushButton*>(Handle())->text());
+    return static_cast<QPushButton&>(*Handle());
 }
 
 void TBitBtn::SetCaption(const std::string& caption)
 {
-    static_cast<QPushButton*>(Handle())->setText(ToQString(caption));
+    Widget().setText(ToQString(caption));
 }
 
 bool TBitBtn::ReadProperty(const TPropertyReader& p)

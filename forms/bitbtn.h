@@ -4,16 +4,20 @@
 
 #include <string>
 
+class QPushButton;
+
 // A push button that shows its caption.
 class TBitBtn : public TWinControl
 {
 public:
     TBitBtn(TComponent* Owner, TControl* Parent);
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
     TNotifyEvent OnClick = [](TObject*) {};
 
     bool ReadProperty(const TPropertyReader& property) override;
+
+private:
+    QPushButton& Widget() const;
 };

@@ -25,7 +25,6 @@ public:
 
     const std::string& Name() const { return name_; }
     virtual void SetName(const std::string& name) { name_ = name; }
-    TComponent* Owner() const { return owner_; }
     // What this owns, in order of creation.
     const std::vector<TComponent*>& Components() const { return components_; }
 

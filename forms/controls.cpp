@@ -91,7 +91,6 @@ void TControl::SetParentFont(bool parentFont)
 
 void TControl::SetColor(TColor color)
 {
-    color_ = color;
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     widget_->setPalette(palette);

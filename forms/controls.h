@@ -26,10 +26,8 @@ public:
     // With ParentFont set, the font is the parent's and follows it.
     const TFont& Font() const;
     void SetFont(const TFont& font);
-    bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
 
-    TColor Color() const { return color_; }
     void SetColor(TColor color);
 
     TControl* Parent() const { return parent_; }
@@ -55,7 +53,6 @@ private:
     TControl* parent_;
     TFont font_;
     bool parentFont_ = true;
-    TColor color_ = clBtnFace;
 };
 
 // A control that can hold the keyboard focus.

@@ -1,7 +1,7 @@
 #include "forms/edit.h"
 
-#include "forms/private/dispatch.h"
 #include "forms/formreader.h"
+#include "forms/private/dispatch.h"
 #include "forms/private/qtbridge.h"
 
 #include <QFocusEvent>
@@ -140,29 +140,29 @@ TEdit::TEdit(TComponent* Owner, TControl* Parent)
     : TWinControl(Owner, Parent, new EditWidget(*this, Parent ? Parent->Handle() : nullptr))
 {}
 
+EditWidget& TEdit::Widget() const
+{
+    return static_cast<EditWidget&>(*Handle());
+}
+
 std::string TEdit::Text() const
 {
-    return FromQString(static_cast<QLineEdit*>(Handle())->text());
+    return FromQString(Widget().text());
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    static_cast<QLineEdit*>(Handle())->setText(ToQString(text));
+    Widget().setText(ToQString(text));
 }
 
 void TEdit::SelectAll()
 {
-    static_cast<QLineEdit*>(Handle())->selectAll();
+    Widget().selectAll();
 }
 
 void TEdit::Clear()
 {
-    static_cast<QLineEdit*>(Handle())->clear();
-}
-
-void TEdit::SetDigitsWanted(bool digits)
-{
-    Handle()->setInputMethodHints(digits ? Qt::ImhDigitsOnly : Qt::ImhNone);
+    Widget().clear();
 }
 
 bool TEdit::KeyPress(char32_t& key)
@@ -175,7 +175,7 @@ void TEdit::ReadInputHint(const TPropertyReader& p)
     const std::string hint = p.Identifier();
     if (hint != "digits" && hint != "text")
         p.Fail("expected digits or text");
-    SetDigitsWanted(hint == "digits");
+    Widget().setInputMethodHints(hint == "digits" ? Qt::ImhDigitsOnly : Qt::ImhNone);
 }
 
 bool TEdit::ReadProperty(const TPropertyReader& p)

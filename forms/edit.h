@@ -4,6 +4,8 @@
 
 #include <string>
 
+class EditWidget;
+
 class TEdit : public TWinControl
 {
 public:
@@ -13,8 +15,6 @@ public:
     void SetText(const std::string& text);
     void SelectAll();
     void Clear();
-    // Tells input methods and on-screen keyboards to offer digits; filters nothing itself.
-    void SetDigitsWanted(bool digits);
 
     // Sees every character typed into the field, keystroke or input-method commit, before
     // the field takes it. Text the program writes does not pass it.
@@ -24,6 +24,9 @@ public:
 
 private:
     friend class EditWidget;
+    EditWidget& Widget() const;
+    // The description's InputHint: tells input methods and on-screen keyboards to offer
+    // digits or text; filters nothing itself.
     void ReadInputHint(const TPropertyReader& property);
     // Runs OnKeyPress; false when it failed, in which case the key counts as discarded.
     bool KeyPress(char32_t& key);

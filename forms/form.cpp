@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -50,6 +52,29 @@ private:
     bool framed_ = false;
 };
 
+// Along one axis: where a window of that length starts so that it lies within the area,
+// as near its wanted start as it can; at the area's start when it is longer than the area.
+int FitAlong(int start, int length, int areaStart, int areaLength)
+{
+    if (length >= areaLength)
+        return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+// Where a window with that frame opens: its own place when the whole frame fits the
+// available area of its screen, otherwise moved only as far as it takes.
+QPoint PlaceOnScreen(const QRect& frame)
+{
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return frame.topLeft();
+    const QRect area = screen->availableGeometry();
+    return {FitAlong(frame.x(), frame.width(), area.x(), area.width()),
+            FitAlong(frame.y(), frame.height(), area.y(), area.height())};
+}
+
 std::vector<TWinControl*> TabChain(const TForm& form)
 {
     std::vector<TWinControl*> chain;
@@ -66,11 +91,6 @@ std::vector<TWinControl*> TabChain(const TForm& form)
 
 TForm::TForm(TComponent* Owner) : TWinControl(Owner, nullptr, new FormWidget(*this)) {}
 
-std::string TForm::Caption() const
-{
-    return FromQString(Handle()->windowTitle());
-}
-
 void TForm::SetCaption(const std::string& caption)
 {
     Handle()->setWindowTitle(ToQString(caption));
@@ -78,6 +98,9 @@ void TForm::SetCaption(const std::string& caption)
 
 void TForm::Show()
 {
+    // The designed place is for a desktop-sized screen; on a smaller one the window must
+    // still lie within reach. Its size stays as designed.
+    Handle()->move(PlaceOnScreen(Handle()->frameGeometry()));
     Handle()->show();
     Handle()->activateWindow();
     if (auto* first = FirstInTabOrder())

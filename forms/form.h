@@ -3,7 +3,6 @@
 #include "forms/controls.h"
 #include "forms/formclass.h"
 
-#include <memory>
 #include <string>
 
 // A top-level window whose controls, properties and event bindings come from a window
@@ -13,20 +12,11 @@ class TForm : public TWinControl
 public:
     explicit TForm(TComponent* Owner);
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
     // Shows the window and puts the focus into the first control of its Tab chain.
     void Show();
     void Close();
-
-    // Builds a form of class F from the description that F::Class() names.
-    template <class F> static std::unique_ptr<F> Create(TComponent* owner)
-    {
-        auto form = std::make_unique<F>(owner);
-        form->Load(F::Class());
-        return form;
-    }
 
     // Reads the description: creates every control, sets the properties, binds the fields
     // and handlers that cls declares. Throws an Exception that names what does not resolve.

@@ -8,17 +8,17 @@
 TLabel::TLabel(TComponent* Owner, TControl* Parent)
     : TControl(Owner, Parent, new QLabel(Parent ? Parent->Handle() : nullptr))
 {
-    static_cast<QLabel*>(Handle())->setTextFormat(Qt::PlainText);
+    Widget().setTextFormat(Qt::PlainText);
 }
 
-std::string TLabel::Caption() const
+QLabel& TLabel::Widget() const
 {
-    return FromQString(static_cast<QLabel*>(Handle())->text());
+    return static_cast<QLabel&>(*Handle());
 }
 
 void TLabel::SetCaption(const std::string& caption)
 {
-    static_cast<QLabel*>(Handle())->setText(ToQString(caption));
+    Widget().setText(ToQString(caption));
     AdjustSize();
 }
 
@@ -29,7 +29,7 @@ void TLabel::AdjustSize()
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
-    static_cast<QLabel*>(Handle())->setBuddy(control ? control->Handle() : nullptr);
+    Widget().setBuddy(control ? control->Handle() : nullptr);
 }
 
 bool TLabel::ReadProperty(const TPropertyReader& p)

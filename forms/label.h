@@ -4,13 +4,14 @@
 
 #include <string>
 
+class QLabel;
+
 // Static text that sizes itself to its caption.
 class TLabel : public TControl
 {
 public:
     TLabel(TComponent* Owner, TControl* Parent);
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
 
     // The field this label names, for screen readers; it takes the focus in the label's stead.
@@ -20,5 +21,6 @@ public:
     void Loaded() override { AdjustSize(); }
 
 private:
+    QLabel& Widget() const;
     void AdjustSize();
 };

@@ -1,9 +1,9 @@
 #include "forms/application.h"
 #include "src/unit1.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    Application->Initialize();
+    Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     Application->Run();
     return 0;

@@ -1,6 +1,5 @@
 #include "forms/convert.h"
 #include "forms/exceptions.h"
-#include "forms/random.h"
 #include "testmain.h"
 
 class tst_Convert : public QObject
@@ -16,9 +15,8 @@ private slots:
     void intToStr();
     void trim_data();
     void trim();
+    void wrappingAdd_data();
     void wrappingAdd();
-    void generatorFromZero();
-    void generatorStaysInRange();
 };
 
 void tst_Convert::strToIntAccepts_data()
@@ -133,34 +131,26 @@ void tst_Convert::trim()
     QCOMPARE(QByteArray::fromStdString(Trim(text.toStdString())), trimmed);
 }
 
+void tst_Convert::wrappingAdd_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("sum");
+    const int min = -2147483647 - 1;
+    // clang-format off
+    QTest::newRow("plain")         << 50         << 3  << 53;
+    QTest::newRow("negatives")     << -1         << -1 << -2;
+    QTest::newRow("past the top")  << 2147483647 << 1  << min;
+    QTest::newRow("past the foot") << min        << -1 << 2147483647;
+    // clang-format on
+}
+
 void tst_Convert::wrappingAdd()
 {
-    QCOMPARE(WrappingAdd(2147483647, 1), int(-2147483647 - 1));
-    QCOMPARE(WrappingAdd(-2147483647 - 1, -1), 2147483647);
-    QCOMPARE(WrappingAdd(-1, -1), -2);
-    QCOMPARE(WrappingAdd(50, 3), 53);
-}
-
-void tst_Convert::generatorFromZero()
-{
-    RandSeed = 0;
-    const int expected[] = {0, 3, 86, 20, 27, 67};
-    for (int value : expected)
-        QCOMPARE(Random(101), value);
-    // The state after six steps of x * 134775813 + 1 from 0.
-    std::uint32_t state = 0;
-    for (int i = 0; i < 6; ++i)
-        state = state * 134775813u + 1u;
-    QCOMPARE(RandSeed, state);
-}
-
-void tst_Convert::generatorStaysInRange()
-{
-    RandSeed = 0xFFFFFFFFu;
-    for (int i = 0; i < 10000; ++i) {
-        int value = Random(101);
-        QVERIFY(value >= 0 && value <= 100);
-    }
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, sum);
+    QCOMPARE(WrappingAdd(a, b), sum);
 }
 
 FORMS_TEST_MAIN(tst_Convert)

@@ -94,7 +94,7 @@ void tst_FormReader::readsControlsAndBindsHandlers()
 {
     load(validDescription);
     QCOMPARE(form->Name(), "Test");
-    QCOMPARE(form->Caption(), "Quote \" and backslash \\");
+    QCOMPARE(form->Handle()->windowTitle(), "Quote \" and backslash \\");
     QVERIFY(form->Edit1);
     QVERIFY(form->BitBtn1);
     QCOMPARE(form->Edit1->Text(), "七");
@@ -103,7 +103,7 @@ void tst_FormReader::readsControlsAndBindsHandlers()
     QVERIFY(extra);
     QCOMPARE(extra->text(), "no field, still created");
 
-    static_cast<QPushButton*>(form->BitBtn1->Handle())->click();
+    qobject_cast<QPushButton*>(form->BitBtn1->Handle())->click();
     QCOMPARE(form->clicks, 1);
     char32_t key = U'1';
     form->Edit1->OnKeyPress(form->Edit1, key);
@@ -115,7 +115,8 @@ void tst_FormReader::tabOrderFollowsDescription()
     load(validDescription);
     form->Show();
     QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
-    QVERIFY(form->BitBtn1->Focused());
+    // On Wayland the compositor gives the window the keyboard a moment after it is exposed.
+    QTRY_VERIFY(form->BitBtn1->Focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(form->Edit1->Focused());
 }

@@ -1,5 +1,6 @@
 #include "forms/application.h"
 #include "forms/dialogs.h"
+#include "messageanswerer.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -115,7 +116,8 @@ QString Describe(const Seen& seen)
 
 } // namespace
 
-// The message window and the error report on screen, at the scale that QT_SCALE_FACTOR sets.
+// The message window and the error report on screen, at the scale that QT_SCALE_FACTOR sets:
+// what they show, how they are laid out, and that a key closes them.
 class tst_MessageForm : public QObject
 {
     Q_OBJECT
@@ -128,6 +130,11 @@ private slots:
     void evenMarginsAndOkCentred_data();
     void evenMarginsAndOkCentred();
     void oneButtonReadingOk();
+    void showsTextAsWritten_data();
+    void showsTextAsWritten();
+    void keyClosesIt_data();
+    void keyClosesIt();
+    void errorReportHasTheStopIcon();
 };
 
 void tst_MessageForm::wideEnoughForTheCaption_data()
@@ -211,6 +218,53 @@ void tst_MessageForm::oneButtonReadingOk()
     // Qt's own words are Chinese; the box's button keeps its name.
     const Seen seen = Show("答错了", TMessageForm::Icon::None);
     QCOMPARE(seen.buttons, QStringList{"OK"});
+}
+
+void tst_MessageForm::showsTextAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "答对了";
+    QTest::newRow("a tag") << "<b>3</b>";
+    QTest::newRow("a tag after a quote") << "'<b>3</b>' is not a valid integer value.";
+    QTest::newRow("an entity") << "&lt;7&gt;";
+    QTest::newRow("a document") << "<!DOCTYPE html><p>7</p>";
+}
+
+void tst_MessageForm::showsTextAsWritten()
+{
+    QFETCH(QString, text);
+    MessageAnswerer answerer;
+    ShowMessage(text.toStdString());
+    QCOMPARE(answerer.texts(), QStringList{text});
+    const auto& shown = answerer.shown.front();
+    QCOMPARE(shown.caption, "tst_messageform");
+    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.buttonCount, 1);
+}
+
+void tst_MessageForm::keyClosesIt_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Enter") << Qt::Key_Return;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter;
+    QTest::newRow("Escape") << Qt::Key_Escape;
+}
+
+void tst_MessageForm::keyClosesIt()
+{
+    QFETCH(Qt::Key, key);
+    MessageAnswerer answerer{key};
+    ShowMessage("7");
+    QCOMPARE(answerer.texts(), QStringList{"7"});
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_MessageForm::errorReportHasTheStopIcon()
+{
+    MessageAnswerer answerer;
+    TMessageForm("failed.", TMessageForm::Icon::Stop).ShowModal();
+    QCOMPARE(answerer.texts(), QStringList{"failed."});
+    QCOMPARE(answerer.shown.front().icon, QMessageBox::Critical);
 }
 
 FORMS_TEST_MAIN(tst_MessageForm)

@@ -1,4 +1,4 @@
-#include "quiz.h"
+#include "quiztest.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -7,60 +7,45 @@
 #include <QLineEdit>
 
 // What a screen reader and an input method learn of the window.
-class tst_Accessibility : public QObject
+class tst_Accessibility : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void everyControlHasRoleAndName_data();
     void everyControlHasRoleAndName();
     void messageWindowIsAnAlertWithItsText_data();
     void messageWindowIsAnAlertWithItsText();
     void answerFieldAsksInputMethodsForDigits_data();
     void answerFieldAsksInputMethodsForDigits();
-
-private:
-    Quiz quiz;
 };
-
-void tst_Accessibility::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void tst_Accessibility::cleanup()
-{
-    quiz.close();
-}
 
 void tst_Accessibility::everyControlHasRoleAndName_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("role");
+    QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     // Qt gives a plain top-level widget the client role; bridges announce it as the frame.
-    QTest::newRow("window") << "Form1" << int(QAccessible::Client) << "Form1";
-    QTest::newRow("Edit1 by its label") << "Edit1" << int(QAccessible::EditableText) << "a";
-    QTest::newRow("Edit2 by its label") << "Edit2" << int(QAccessible::EditableText) << "b";
-    QTest::newRow("Edit3 by its label") << "Edit3" << int(QAccessible::EditableText) << "c";
-    QTest::newRow("BitBtn1") << "BitBtn1" << int(QAccessible::Button) << "随机";
-    QTest::newRow("BitBtn2") << "BitBtn2" << int(QAccessible::Button) << "结果如何？";
-    QTest::newRow("BitBtn3") << "BitBtn3" << int(QAccessible::Button) << "正确答案";
-    QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "a";
+    QTest::newRow("window") << "Form1" << QAccessible::Client << "Form1";
+    QTest::newRow("Edit1 by its label") << "Edit1" << QAccessible::EditableText << "a";
+    QTest::newRow("Edit2 by its label") << "Edit2" << QAccessible::EditableText << "b";
+    QTest::newRow("Edit3 by its label") << "Edit3" << QAccessible::EditableText << "c";
+    QTest::newRow("BitBtn1") << "BitBtn1" << QAccessible::Button << "随机";
+    QTest::newRow("BitBtn2") << "BitBtn2" << QAccessible::Button << "结果如何？";
+    QTest::newRow("BitBtn3") << "BitBtn3" << QAccessible::Button << "正确答案";
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "a";
     // Read dash by dash, the arrow would mean nothing.
-    QTest::newRow("Label4 by its meaning") << "Label4" << int(QAccessible::StaticText) << "等于";
+    QTest::newRow("Label4 by its meaning") << "Label4" << QAccessible::StaticText << "等于";
 }
 
 void tst_Accessibility::everyControlHasRoleAndName()
 {
     QFETCH(QString, control);
-    QFETCH(int, role);
+    QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Widget(control));
     QVERIFY(face && face->isValid());
-    QCOMPARE(int(face->role()), role);
+    QCOMPARE(face->role(), role);
     QCOMPARE(face->text(QAccessible::Name), name);
 }
 

@@ -1,34 +1,17 @@
 #include "forms/application.h"
 #include "forms/convert.h"
 #include "forms/exceptions.h"
-#include "quiz.h"
+#include "quiztest.h"
 #include "src/unit1.h"
 
-#include <stdexcept>
-
-namespace {
-
-// What a handler throws.
-enum class Failure { Exception, StdException, Other };
-
-} // namespace
-
-class tst_Frame : public QObject
+class tst_Frame : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void title_data();
-    void title();
-    void titleOfThisProgram();
     void iconHasTheEmbeddedSizes();
     void iconIsTheEmbeddedPicture_data();
     void iconIsTheEmbeddedPicture();
-    void reportText_data();
-    void reportText();
-
-    void init();
-    void cleanup();
     void errorReport_data();
     void errorReport();
     void failedCheckLeavesRevealHidden();
@@ -36,55 +19,8 @@ private slots:
     void messageWindowOpensCentred();
     void longReportIsShortenedInTheMiddle_data();
     void longReportIsShortenedInTheMiddle();
-    void failureOfAnyKindIsReported_data();
-    void failureOfAnyKindIsReported();
     void closingMainWindowEndsLoop();
-
-private:
-    Quiz quiz;
 };
-
-void tst_Frame::title_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/addquiz"
-                           << "addquiz";
-    QTest::newRow("first keeps its case") << "/usr/bin/AddQuiz"
-                                          << "Addquiz";
-    QTest::newRow("upper case with extensions") << "/opt/ADD.QUIZ.EXE"
-                                                << "Add";
-    QTest::newRow("two dots") << "/opt/Add.Quiz"
-                              << "Add";
-    QTest::newRow("dot in a directory") << "/opt/my.tools/Quiz"
-                                        << "Quiz";
-    QTest::newRow("one letter") << "/bin/Q"
-                                << "Q";
-    QTest::newRow("no directory") << "addquiz"
-                                  << "addquiz";
-    QTest::newRow("dot first") << "/opt/.quiz"
-                               << "";
-    QTest::newRow("UTF-8, first kept") << "/opt/ÄRGER.bin"
-                                       << "Ärger";
-    QTest::newRow("UTF-8, later lowered") << "/opt/xÄÖ"
-                                          << "xäö";
-    QTest::newRow("ideographs") << "/opt/加法练习.exe"
-                                << "加法练习";
-    QTest::newRow("first beyond 16 bits") << "/opt/𝐀BC"
-                                          << "𝐀bc";
-}
-
-void tst_Frame::title()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(ApplicationTitle(path.toStdString())), title);
-}
-
-void tst_Frame::titleOfThisProgram()
-{
-    QCOMPARE(QString::fromStdString(Application->Title()), "tst_frame");
-}
 
 // The application object sets the icon as it starts, before any window: each window carries
 // it from its first frame on.
@@ -109,47 +45,6 @@ void tst_Frame::iconIsTheEmbeddedPicture()
     const QImage shown = QApplication::windowIcon().pixmap(size).toImage();
     const auto format = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(shown.convertToFormat(format), embedded.convertToFormat(format));
-}
-
-void tst_Frame::reportText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("ends in a dot") << "Stop."
-                                   << "Stop.";
-    QTest::newRow("ends in !") << "Stop!"
-                               << "Stop!";
-    QTest::newRow("ends in , (before the dot)") << "a,"
-                                                << "a,";
-    QTest::newRow("ends in / (after the dot)") << "a/"
-                                               << "a/.";
-    QTest::newRow("ends in a letter") << "Stop"
-                                      << "Stop.";
-    QTest::newRow("ends in a digit") << "12"
-                                     << "12.";
-    QTest::newRow("ends in a quote (before the dot)") << "'x'"
-                                                      << "'x'";
-    QTest::newRow("ends in an ideograph") << "错误"
-                                          << "错误.";
-}
-
-void tst_Frame::reportText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(ErrorReportText(message.toStdString())), shown);
-}
-
-void tst_Frame::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void tst_Frame::cleanup()
-{
-    quiz.close();
 }
 
 void tst_Frame::errorReport_data()
@@ -197,22 +92,25 @@ void tst_Frame::failedCheckLeavesRevealHidden()
 void tst_Frame::messageWindowOpensCentred_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("closeKey");
-    QTest::newRow("verdict, Enter") << "0" << int(Qt::Key_Return);
-    QTest::newRow("verdict, Escape") << "0" << int(Qt::Key_Escape);
-    QTest::newRow("error report, Escape") << "x" << int(Qt::Key_Escape);
+    QTest::addColumn<Qt::Key>("closeKey");
+    QTest::newRow("verdict, Enter") << "0" << Qt::Key_Return;
+    QTest::newRow("verdict, Escape") << "0" << Qt::Key_Escape;
+    QTest::newRow("error report, Escape") << "x" << Qt::Key_Escape;
 }
 
 void tst_Frame::messageWindowOpensCentred()
 {
     QFETCH(QString, answer);
-    QFETCH(int, closeKey);
-    quiz.answerer().setKey(Qt::Key(closeKey));
+    QFETCH(Qt::Key, closeKey);
+    quiz.answerer().setKey(closeKey);
     quiz.check(answer);
     QCOMPARE(quiz.shown().size(), 1u);
     const auto& shown = quiz.shown().front();
-    QCOMPARE(shown.frame.center(), shown.screenArea.center());
     QCOMPARE(shown.caption, "tst_frame");
+    if (QGuiApplication::platformName() == "wayland")
+        QSKIP("A Wayland client cannot place its windows nor learn where they stand: the "
+              "compositor places the message window");
+    QCOMPARE(shown.frame.center(), shown.screenArea.center());
 }
 
 void tst_Frame::longReportIsShortenedInTheMiddle_data()
@@ -256,46 +154,12 @@ void tst_Frame::longReportIsShortenedInTheMiddle()
     QCOMPARE(characters.mid(501), fullCharacters.mid(fullCharacters.size() - 499));
 }
 
-void tst_Frame::failureOfAnyKindIsReported_data()
-{
-    QTest::addColumn<Failure>("failure");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Exception") << Failure::Exception << "Stopped here.";
-    QTest::newRow("std::exception") << Failure::StdException << "bad things!";
-    QTest::newRow("anything else") << Failure::Other << "Unknown failure.";
-}
-
-void tst_Frame::failureOfAnyKindIsReported()
-{
-    QFETCH(Failure, failure);
-    QFETCH(QString, text);
-    quiz.form().BitBtn1->OnClick = [failure](TObject*) {
-        switch (failure) {
-        case Failure::Exception:
-            throw Exception("Stopped here");
-        case Failure::StdException:
-            throw std::runtime_error("bad things!");
-        case Failure::Other:
-            throw 42;
-        }
-    };
-    quiz.draw();
-    quiz.draw();
-    QCOMPARE(quiz.messages(), (QStringList{text, text}));
-    quiz.check("0");
-    QCOMPARE(quiz.messages().last(), Says::right);
-}
-
-// Last: the form it creates stays the main window until the program ends.
 void tst_Frame::closingMainWindowEndsLoop()
 {
-    TForm1* main = nullptr;
-    Application->CreateForm(main);
-    QCOMPARE(Application->MainForm(), main);
-    main->Show();
-    QTimer::singleShot(0, [main] { main->Close(); });
+    QCOMPARE(Application->MainForm(), &quiz.form());
+    QTimer::singleShot(0, [this] { quiz.form().Close(); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(main->Handle()->isHidden());
+    QVERIFY(quiz.form().Handle()->isHidden());
     QVERIFY(quiz.messages().isEmpty());
 }
 

@@ -1,4 +1,5 @@
-#include "quiz.h"
+#include "modifiers.h"
+#include "quiztest.h"
 #include "src/unit1.h"
 
 #include <QApplication>
@@ -14,15 +15,15 @@ namespace {
 // How the focus comes into a field.
 enum class Entry { Tab, Backtab, Program, LeftClick, WindowActivatedAgain };
 
+using namespace Modifiers;
+
 } // namespace
 
-class tst_Quiz : public QObject
+class tst_Quiz : public QuizTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void controlsStandWhereDescribed_data();
     void controlsStandWhereDescribed();
@@ -55,20 +56,7 @@ private slots:
     void inputMethodCompositionIsNotFiltered();
     void programWrittenTextIsNotFiltered();
     void noLengthLimit();
-
-private:
-    Quiz quiz;
 };
-
-void tst_Quiz::init()
-{
-    QVERIFY(quiz.open());
-}
-
-void tst_Quiz::cleanup()
-{
-    quiz.close();
-}
 
 void tst_Quiz::controlsStandWhereDescribed_data()
 {
@@ -96,6 +84,10 @@ void tst_Quiz::controlsStandWhereDescribed()
     auto* widget = Widget(name);
     QVERIFY(widget);
     QRect actual = widget->frameGeometry();
+    if (name == "Form1" && QGuiApplication::platformName() == "wayland") {
+        QCOMPARE(actual.size(), bounds.size());
+        QSKIP("A Wayland client cannot place its window nor learn where the compositor put it");
+    }
     if (!sizesItself) {
         QCOMPARE(actual, bounds);
         return;
@@ -252,6 +244,8 @@ void tst_Quiz::selectsWholeTextOnFocus()
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
+        if (QGuiApplication::platformName() == "wayland")
+            QSKIP("A Wayland client cannot activate its own window; only the compositor can");
         quiz.form().Handle()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(quiz.form().Handle()));
         break;
@@ -263,20 +257,20 @@ void tst_Quiz::selectsWholeTextOnFocus()
 
 void tst_Quiz::keyOnFocusedButtonClicksAtOnce_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << Qt::Key_Space << none;
+    QTest::newRow("Return") << Qt::Key_Return << none;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << keypad;
 }
 
 // A delayed click once fired later, inside a message window of another handler.
 void tst_Quiz::keyOnFocusedButtonClicksAtOnce()
 {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     quiz.form().BitBtn1->SetFocus();
-    quiz.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    quiz.press(key, modifiers);
     QCOMPARE(quiz.b(), "3");
     QCOMPARE(FocusName(), "Edit3");
 }
@@ -439,54 +433,50 @@ void tst_Quiz::revealButtonHiddenByNextCheckEvenWhenBlank()
 
 void tst_Quiz::filterKeys_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("rejected");
-    const int none = Qt::NoModifier;
-    const int keypad = Qt::KeypadModifier;
-    const int shift = Qt::ShiftModifier;
-    const int ctrl = Qt::ControlModifier;
     // The field holds "12" with the cursor between the digits.
     for (char digit = '0'; digit <= '9'; ++digit) {
         const QString typed(QChar::fromLatin1(digit));
-        const int key = Qt::Key_0 + (digit - '0');
+        const auto key = Qt::Key(Qt::Key_0 + (digit - '0'));
         QTest::addRow("digit %c", digit) << key << none << typed << "1" + typed + "2" << false;
         QTest::addRow("keypad digit %c", digit)
             << key << keypad << typed << "1" + typed + "2" << false;
     }
     // clang-format off
-    QTest::newRow("slash, just below 0") << int(Qt::Key_Slash)     << none  << "/"    << "" << true;
-    QTest::newRow("colon, just above 9") << int(Qt::Key_Colon)     << shift << ":"    << "" << true;
-    QTest::newRow("letter")              << int(Qt::Key_A)         << none  << "a"    << "" << true;
-    QTest::newRow("capital")             << int(Qt::Key_A)         << shift << "A"    << "" << true;
-    QTest::newRow("space")               << int(Qt::Key_Space)     << none  << " "    << "" << true;
-    QTest::newRow("minus")               << int(Qt::Key_Minus)     << none  << "-"    << "" << true;
-    QTest::newRow("plus")                << int(Qt::Key_Plus)      << shift << "+"    << "" << true;
-    QTest::newRow("ideograph")           << int(Qt::Key_unknown)   << none  << "三"   << "" << true;
-    QTest::newRow("full-width digit")    << int(Qt::Key_unknown)   << none  << "１"   << "" << true;
-    QTest::newRow("Backspace")           << int(Qt::Key_Backspace) << none  << "\b"   << "" << true;
-    QTest::newRow("Return")              << int(Qt::Key_Return)    << none  << "\r"   << "" << true;
-    QTest::newRow("keypad Enter")        << int(Qt::Key_Enter)     << keypad << "\r"  << "" << true;
-    QTest::newRow("Escape")              << int(Qt::Key_Escape)    << none  << "\x1b" << "" << true;
-    QTest::newRow("Ctrl+V")              << int(Qt::Key_V)         << ctrl  << "v"    << "" << true;
-    QTest::newRow("Ctrl+A")              << int(Qt::Key_A)         << ctrl  << "\x01" << "" << true;
-    QTest::newRow("Ctrl+C")              << int(Qt::Key_C)         << ctrl  << "\x03" << "" << true;
-    QTest::newRow("Delete")              << int(Qt::Key_Delete)    << none  << "\x7f" << "1"  << false;
-    QTest::newRow("Left")                << int(Qt::Key_Left)      << none  << ""     << "12" << false;
-    QTest::newRow("Home")                << int(Qt::Key_Home)      << none  << ""     << "12" << false;
-    QTest::newRow("F2")                  << int(Qt::Key_F2)        << none  << ""     << "12" << false;
-    QTest::newRow("Shift alone")         << int(Qt::Key_Shift)     << shift << ""     << "12" << false;
-    QTest::newRow("Alt+letter")          << int(Qt::Key_A)         << int(Qt::AltModifier)
+    QTest::newRow("slash, just below 0") << Qt::Key_Slash     << none  << "/"    << "" << true;
+    QTest::newRow("colon, just above 9") << Qt::Key_Colon     << shift << ":"    << "" << true;
+    QTest::newRow("letter")              << Qt::Key_A         << none  << "a"    << "" << true;
+    QTest::newRow("capital")             << Qt::Key_A         << shift << "A"    << "" << true;
+    QTest::newRow("space")               << Qt::Key_Space     << none  << " "    << "" << true;
+    QTest::newRow("minus")               << Qt::Key_Minus     << none  << "-"    << "" << true;
+    QTest::newRow("plus")                << Qt::Key_Plus      << shift << "+"    << "" << true;
+    QTest::newRow("ideograph")           << Qt::Key_unknown   << none  << "三"   << "" << true;
+    QTest::newRow("full-width digit")    << Qt::Key_unknown   << none  << "１"   << "" << true;
+    QTest::newRow("Backspace")           << Qt::Key_Backspace << none  << "\b"   << "" << true;
+    QTest::newRow("Return")              << Qt::Key_Return    << none  << "\r"   << "" << true;
+    QTest::newRow("keypad Enter")        << Qt::Key_Enter     << keypad << "\r"  << "" << true;
+    QTest::newRow("Escape")              << Qt::Key_Escape    << none  << "\x1b" << "" << true;
+    QTest::newRow("Ctrl+V")              << Qt::Key_V         << ctrl  << "v"    << "" << true;
+    QTest::newRow("Ctrl+A")              << Qt::Key_A         << ctrl  << "\x01" << "" << true;
+    QTest::newRow("Ctrl+C")              << Qt::Key_C         << ctrl  << "\x03" << "" << true;
+    QTest::newRow("Delete")              << Qt::Key_Delete    << none  << "\x7f" << "1"  << false;
+    QTest::newRow("Left")                << Qt::Key_Left      << none  << ""     << "12" << false;
+    QTest::newRow("Home")                << Qt::Key_Home      << none  << ""     << "12" << false;
+    QTest::newRow("F2")                  << Qt::Key_F2        << none  << ""     << "12" << false;
+    QTest::newRow("Shift alone")         << Qt::Key_Shift     << shift << ""     << "12" << false;
+    QTest::newRow("Alt+letter")          << Qt::Key_A         << alt
                                          << "a"                    << "12"  << false;
     // clang-format on
 }
 
 void tst_Quiz::filterKeys()
 {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
     QFETCH(QString, result);
     QFETCH(bool, rejected);
@@ -494,7 +484,7 @@ void tst_Quiz::filterKeys()
     auto* answer = quiz.answerField();
     answer->setText("12");
     answer->setCursorPosition(1);
-    QTest::sendKeyEvent(QTest::Click, answer, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Click, answer, key, text, modifiers);
     QCOMPARE(quiz.answer(), result);
     QCOMPARE(quiz.messages(), rejected ? QStringList{Says::digitsOnly} : QStringList{});
     QCOMPARE(FocusName(), "Edit3");

@@ -24,18 +24,29 @@ bool Quiz::open()
 {
     RestoreStartTexts();
     RandSeed = 0;
-    form_ = TForm::Create<TForm1>(Application);
-    Form1 = form_.get();
-    form_->Show();
+    Application->CreateForm(Form1);
+    Form1->Show();
     answerer_ = std::make_unique<MessageAnswerer>();
-    return QTest::qWaitForWindowActive(form_->Handle());
+    // On Wayland qWaitForWindowActive only waits for the window to be exposed, and every
+    // window counts as active; the compositor gives it the keyboard a moment later.
+    return QTest::qWaitForWindowActive(Form1->Handle()) &&
+           QTest::qWaitFor([] { return QApplication::activeWindow() == Form1->Handle(); });
 }
 
 void Quiz::close()
 {
     answerer_.reset();
-    form_.reset();
+    // Hidden first, as closing does in the program: Qt 6.4's Wayland plugin can crash when a
+    // window that is still shown goes while the compositor's frame callback is on its way.
+    if (Form1)
+        Form1->Handle()->hide();
+    delete Form1;
     Form1 = nullptr;
+}
+
+TForm1& Quiz::form() const
+{
+    return *Form1;
 }
 
 void Quiz::draw()
@@ -72,8 +83,9 @@ void Quiz::type(const QString& keys)
 
 void Quiz::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    WaitForKeyboard();
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : form_->Handle(), key, modifiers);
+    QTest::keyClick(focus ? focus : Form1->Handle(), key, modifiers);
 }
 
 QString Quiz::a() const
@@ -104,34 +116,4 @@ QStringList Quiz::messages() const
 const std::vector<ShownMessage>& Quiz::shown() const
 {
     return answerer_->shown;
-}
-
-QLineEdit* Quiz::aField() const
-{
-    return qobject_cast<QLineEdit*>(form_->Edit1->Handle());
-}
-
-QLineEdit* Quiz::bField() const
-{
-    return qobject_cast<QLineEdit*>(form_->Edit2->Handle());
-}
-
-QLineEdit* Quiz::answerField() const
-{
-    return qobject_cast<QLineEdit*>(form_->Edit3->Handle());
-}
-
-QPushButton* Quiz::drawButton() const
-{
-    return qobject_cast<QPushButton*>(form_->BitBtn1->Handle());
-}
-
-QPushButton* Quiz::checkButton() const
-{
-    return qobject_cast<QPushButton*>(form_->BitBtn2->Handle());
-}
-
-QPushButton* Quiz::revealButton() const
-{
-    return qobject_cast<QPushButton*>(form_->BitBtn3->Handle());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messageanswerer.h"
+#include "src/unit1.h"
 #include "testmain.h"
 #include "widgets.h"
 
@@ -10,8 +11,6 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-class TForm1;
 
 // What the quiz says, as the user reads it.
 namespace Says {
@@ -23,8 +22,8 @@ inline const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字
 QString notANumber(const QString& text);
 } // namespace Says
 
-// The quiz window as the program starts it, and a user in front of it. Every message window
-// it opens is answered at once (with Enter unless told otherwise) and kept.
+// The quiz window as the program starts it, the main window, and a user in front of it. Every
+// message window it opens is answered at once (with Enter unless told otherwise) and kept.
 class Quiz
 {
 public:
@@ -54,15 +53,19 @@ public:
     const std::vector<ShownMessage>& shown() const;
     MessageAnswerer& answerer() { return *answerer_; }
 
-    QLineEdit* aField() const;
-    QLineEdit* bField() const;
-    QLineEdit* answerField() const;
-    QPushButton* drawButton() const;
-    QPushButton* checkButton() const;
-    QPushButton* revealButton() const;
-    TForm1& form() const { return *form_; }
+    QLineEdit* aField() const { return widget<QLineEdit>(&TForm1::Edit1); }
+    QLineEdit* bField() const { return widget<QLineEdit>(&TForm1::Edit2); }
+    QLineEdit* answerField() const { return widget<QLineEdit>(&TForm1::Edit3); }
+    QPushButton* drawButton() const { return widget<QPushButton>(&TForm1::BitBtn1); }
+    QPushButton* checkButton() const { return widget<QPushButton>(&TForm1::BitBtn2); }
+    QPushButton* revealButton() const { return widget<QPushButton>(&TForm1::BitBtn3); }
+    TForm1& form() const;
 
 private:
-    std::unique_ptr<TForm1> form_;
+    template <class W, class C> W* widget(C* TForm1::*control) const
+    {
+        return qobject_cast<W*>((form().*control)->Handle());
+    }
+
     std::unique_ptr<MessageAnswerer> answerer_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 QWidget* Widget(const QString& name)
@@ -26,8 +27,16 @@ QPushButton* Button(const QString& name)
     return qobject_cast<QPushButton*>(Widget(name));
 }
 
+void WaitForKeyboard()
+{
+    static_cast<void>(QTest::qWaitFor(
+        [] { return QApplication::activeWindow() && QApplication::activeWindow()->isVisible(); },
+        5000));
+}
+
 QString FocusName()
 {
+    WaitForKeyboard();
     auto* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }

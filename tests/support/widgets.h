@@ -10,5 +10,8 @@ class QWidget;
 QWidget* Widget(const QString& name);
 QLineEdit* Edit(const QString& name);
 QPushButton* Button(const QString& name);
+// On Wayland the compositor gives the keyboard back a moment after a message window closes;
+// until then no window of the program is active and the focus is nowhere. Waits for it.
+void WaitForKeyboard();
 // The name of the widget that has the keyboard focus; empty when none has.
 QString FocusName();

@@ -50,14 +50,42 @@ XServer::XServer(QSize screen)
 
 XServer::~XServer()
 {
+    stop();
+}
+
+void XServer::stop()
+{
+    if (windowManager_.state() != QProcess::NotRunning) {
+        windowManager_.terminate();
+        windowManager_.waitForFinished(5000);
+    }
     if (connection_)
         xcb_disconnect(connection_);
+    connection_ = nullptr;
     if (server_.state() != QProcess::NotRunning) {
         server_.terminate();
         if (!server_.waitForFinished(5000))
             server_.kill();
         server_.waitForFinished(2000);
     }
+}
+
+bool XServer::startWindowManager()
+{
+    windowManager_.setProcessEnvironment(clientEnvironment());
+    // It complains of a missing Debian menu; nothing that matters to the test.
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    windowManager_.start("openbox", {"--sm-disable"});
+    if (!windowManager_.waitForStarted(5000))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && windowManager_.state() == QProcess::Running) {
+        if (hasProperty(root_, "_NET_SUPPORTING_WM_CHECK"))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 QProcessEnvironment XServer::clientEnvironment() const
@@ -125,8 +153,14 @@ xcb_atom_t XServer::atom(const char* name)
 
 QList<xcb_window_t> XServer::mappedWindows()
 {
+    return mappedChildren(root_);
+}
+
+QList<xcb_window_t> XServer::mappedChildren(xcb_window_t parent)
+{
     QList<xcb_window_t> mapped;
-    auto tree = Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    auto tree =
+        Own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, parent), nullptr));
     if (!tree)
         return mapped;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -141,9 +175,20 @@ QList<xcb_window_t> XServer::mappedWindows()
 
 xcb_window_t XServer::findMappedWindow(const QByteArray& title)
 {
-    for (xcb_window_t window : mappedWindows())
+    // A window manager puts each top-level window into a frame of its own, one or two levels
+    // down.
+    return findMappedWindow(root_, title, 3);
+}
+
+xcb_window_t XServer::findMappedWindow(xcb_window_t parent, const QByteArray& title, int depth)
+{
+    for (xcb_window_t window : mappedChildren(parent)) {
         if (this->title(window) == title)
             return window;
+        if (depth > 1)
+            if (auto inner = findMappedWindow(window, title, depth - 1))
+                return inner;
+    }
     return XCB_WINDOW_NONE;
 }
 
@@ -167,15 +212,42 @@ QRect XServer::geometry(xcb_window_t window)
     return reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
 }
 
+QRect XServer::frameGeometry(xcb_window_t window)
+{
+    const QRect client = geometry(window);
+    auto onRoot = Own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!onRoot)
+        return QRect();
+    QRect frame(onRoot->dst_x, onRoot->dst_y, client.width(), client.height());
+    auto extents = Own(
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, window, atom("_NET_FRAME_EXTENTS"),
+                                                XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr));
+    if (extents && xcb_get_property_value_length(extents.get()) == 4 * sizeof(uint32_t)) {
+        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+        frame.adjust(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])); // left, right, top, bottom
+    }
+    return frame;
+}
+
 bool XServer::isBlank(xcb_window_t window)
 {
-    QRect area = geometry(window);
-    if (area.isEmpty())
+    // The server gives no pixels that lie off the screen: look at the part on it.
+    auto onRoot = Own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!onRoot)
         return true;
+    const QRect client(QPoint(onRoot->dst_x, onRoot->dst_y), geometry(window).size());
+    const QRect visible = client & geometry(root_);
+    if (visible.isEmpty())
+        return true;
+    const QPoint row = visible.topLeft() - client.topLeft() + QPoint(0, visible.height() / 2);
     auto image =
         Own(xcb_get_image_reply(connection_,
-                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
-                                              area.height() / 2, area.width(), 1, ~0u),
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                              row.x(), row.y(), visible.width(), 1, ~0u),
                                 nullptr));
     if (!image)
         return true;

@@ -25,6 +25,8 @@ public:
 
     bool isRunning() const { return connection_ != nullptr; }
     QString display() const { return display_; }
+    // Starts openbox on this server and waits until it manages windows: frames count then.
+    bool startWindowManager();
 
     // What a program started on this server gets: its DISPLAY, the X11 platform whatever
     // the caller runs on, and a runtime directory of its own.
@@ -39,11 +41,14 @@ public:
                                          int timeoutMs, int pollMicroseconds = 200);
     bool waitForUnmapped(xcb_window_t window, int timeoutMs);
 
-    // The top-level windows that are mapped, and the one with that title or XCB_WINDOW_NONE.
+    // The top-level windows that are mapped (unframed), and the one with that title, framed
+    // or not, or XCB_WINDOW_NONE.
     QList<xcb_window_t> mappedWindows();
     xcb_window_t findMappedWindow(const QByteArray& title);
     QByteArray title(xcb_window_t window);
     QRect geometry(xcb_window_t window);
+    // Where a top-level window stands on the screen with the window manager's frame.
+    QRect frameGeometry(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
@@ -55,6 +60,8 @@ public:
     QList<QSize> iconSizes(xcb_window_t window);
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow(xcb_window_t window);
+    // Ends the server as a logout does: its clients lose their connection.
+    void stop();
 
     // With a window manager running: the root window, where it announces itself, and the
     // window of that title among those it manages (reparented into its frames).
@@ -76,10 +83,13 @@ private:
     xcb_atom_t atom(const char* name);
     xcb_window_t waitForPainted(const std::function<xcb_window_t()>& find, const QProcess& process,
                                 int timeoutMs, int pollMicroseconds);
+    QList<xcb_window_t> mappedChildren(xcb_window_t parent);
+    xcb_window_t findMappedWindow(xcb_window_t parent, const QByteArray& title, int depth);
     xcb_keycode_t keycode(xcb_keysym_t keysym);
     void fakeInput(uint8_t type, uint8_t detail, QPoint at = {});
 
     QProcess server_;
+    QProcess windowManager_;
     QTemporaryDir runtime_;
     QString display_;
     xcb_connection_t* connection_ = nullptr;

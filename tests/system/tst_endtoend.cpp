@@ -36,9 +36,11 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     QElapsedTimer clock;
     clock.start();
     const QString valgrindLog = logs.filePath("valgrind.log");
+    // libdbus forks to look for a session bus; that child is not the program.
     if (underValgrind)
         program.start("valgrind", {"--leak-check=full", "--errors-for-leak-kinds=definite",
-                                   "--error-exitcode=99", "--suppressions=" VALGRIND_SUPPRESSIONS,
+                                   "--error-exitcode=99", "--child-silent-after-fork=yes",
+                                   "--suppressions=" VALGRIND_SUPPRESSIONS,
                                    "--log-file=" + valgrindLog, ADDQUIZ_BINARY});
     else
         program.start(ADDQUIZ_BINARY, {});

@@ -1,5 +1,5 @@
 #include "forms/random.h"
-#include "quiz.h"
+#include "quiztest.h"
 #include "src/unit1.h"
 
 #include <QApplication>
@@ -15,13 +15,12 @@
 // Thousands of random user actions on the real window, each followed by a check of what the
 // handlers promise. MONKEY_ACTIONS sets how many at most, MONKEY_SECONDS how long at most,
 // MONKEY_SEED which run.
-class tst_Monkey : public QObject
+class tst_Monkey : public QuizTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void randomUserActions();
 
 private:
@@ -36,7 +35,6 @@ private:
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
 
     std::mt19937 random;
-    Quiz quiz;
     // What the handlers promise, followed from the handlers' own runs.
     bool revealExpected = false;
     bool answerWrittenByProgram = false;
@@ -45,9 +43,12 @@ private:
     int checksMade = 0;
 };
 
+// The fresh window, with the check and reveal handlers followed.
 void tst_Monkey::init()
 {
-    QVERIFY(quiz.open());
+    QuizTest::init();
+    if (QTest::currentTestFailed())
+        return;
     auto& form = quiz.form();
     auto check = form.BitBtn2->OnClick;
     form.BitBtn2->OnClick = [this, check](TObject* sender) {
@@ -61,11 +62,6 @@ void tst_Monkey::init()
         answerWrittenByProgram = true;
         reveal(sender);
     };
-}
-
-void tst_Monkey::cleanup()
-{
-    quiz.close();
 }
 
 namespace {

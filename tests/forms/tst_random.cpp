@@ -1,0 +1,46 @@
+#include "forms/random.h"
+#include "testmain.h"
+
+// The program's generator: the problems it draws from a known seed, and its range.
+class tst_Random : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void problemsFromSeedZero();
+    void staysInRange_data();
+    void staysInRange();
+};
+
+void tst_Random::problemsFromSeedZero()
+{
+    RandSeed = 0;
+    const QList<QPair<int, int>> problems{{0, 3}, {86, 20}, {27, 67}};
+    for (const auto& [a, b] : problems) {
+        QCOMPARE(Random(101), a);
+        QCOMPARE(Random(101), b);
+    }
+}
+
+void tst_Random::staysInRange_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("range");
+    QTest::newRow("from 0, 0 to 100") << 0u << 101;
+    QTest::newRow("from the top, 0 to 100") << 0xFFFFFFFFu << 101;
+    QTest::newRow("one value") << 12345u << 1;
+}
+
+void tst_Random::staysInRange()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, range);
+    RandSeed = seed;
+    for (int i = 0; i < 10000; ++i) {
+        const int value = Random(range);
+        QVERIFY2(value >= 0 && value < range, qPrintable(QString::number(value)));
+    }
+}
+
+FORMS_TEST_MAIN(tst_Random)
+#include "tst_random.moc"

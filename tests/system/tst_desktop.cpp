@@ -1,0 +1,223 @@
+#include "xserver.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The real program where the desktop around it is not the test bench's: the display goes
+// away, there is none, or the user starts it with options.
+class tst_Desktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void displayLostEndsWithCodeOne();
+    void noDisplayIsOneLine_data();
+    void noDisplayIsOneLine();
+    void answersOptionsWithoutAWindow_data();
+    void answersOptionsWithoutAWindow();
+    void takesQtsOwnOptions_data();
+    void takesQtsOwnOptions();
+};
+
+namespace {
+
+// The environment of a session without any display server.
+QProcessEnvironment WithoutDisplay()
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(name);
+    return environment;
+}
+
+struct Finished
+{
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program to its end; a window that opened would keep it running into the timeout.
+bool RunToEnd(const QStringList& arguments, const QProcessEnvironment& environment,
+              Finished& result)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ADDQUIZ_BINARY, arguments);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    if (program.exitStatus() != QProcess::NormalExit)
+        return false;
+    result = {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    return true;
+}
+
+QList<QByteArray> Lines(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+void tst_Desktop::displayLostEndsWithCodeOne()
+{
+    XServer x;
+    QVERIFY2(x.isRunning(), "Xvfb did not start");
+    QProcess program;
+    program.setProcessEnvironment(x.clientEnvironment());
+    program.start(ADDQUIZ_BINARY, {});
+    QVERIFY(program.waitForStarted(5000));
+    const xcb_window_t window = x.waitForPaintedWindow("Form1", program, 60000, 500);
+    QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
+    // Up, icon and all: the session ends while the program only waits for input.
+    QTRY_VERIFY_WITH_TIMEOUT(x.hasProperty(window, "_NET_WM_ICON"), 30000);
+
+    x.stop();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("The X11 connection broke (error 1). Did the X11 server die?\n"));
+    QCOMPARE(program.exitCode(), 1);
+}
+
+void tst_Desktop::noDisplayIsOneLine_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("none set") << QStringList{}
+                              << QByteArray("addquiz: no display: DISPLAY and WAYLAND_DISPLAY "
+                                            "are unset");
+    // Xvfb picks free displays from the bottom up; this one stays free.
+    QTest::newRow("X server not there")
+        << QStringList{"DISPLAY=:5999"} << QByteArray(R"(addquiz: cannot open display ":5999")");
+    QTest::newRow("Wayland compositor not there")
+        << QStringList{"WAYLAND_DISPLAY=no-such-compositor", "QT_QPA_PLATFORM=wayland"}
+        << QByteArray(R"(addquiz: cannot open Wayland display "no-such-compositor")");
+}
+
+void tst_Desktop::noDisplayIsOneLine()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QByteArray, line);
+    auto environment = WithoutDisplay();
+    QTemporaryDir runtime; // a session has one
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    for (const QString& setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    Finished run;
+    QVERIFY2(RunToEnd({}, environment, run), "did not end by itself with an exit code");
+    // Qt may say first what it could not connect to; nothing else may stand there.
+    const auto lines = Lines(run.err);
+    QVERIFY2(!lines.isEmpty() && lines.size() <= 2, run.err.constData());
+    QCOMPARE(lines.last(), line);
+    if (lines.size() == 2)
+        QVERIFY2(lines.first().contains("connect to display") ||
+                     lines.first().contains("wl_display"),
+                 run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 1);
+}
+
+void tst_Desktop::answersOptionsWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("onDisplay");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QList<QByteArray>>("inOut"); // what stdout holds
+    QTest::addColumn<QByteArray>("inErr");        // what the one line on stderr holds
+
+    const QList<QByteArray> usage{"addquiz", "--help", "--version", "-platform", "-display"};
+    const QList<QByteArray> version{"addquiz 1.0.0\n"};
+    QTest::newRow("--help, no display")
+        << QStringList{"--help"} << false << 0 << usage << QByteArray();
+    QTest::newRow("-h, on X") << QStringList{"-h"} << true << 0 << usage << QByteArray();
+    QTest::newRow("--version, no display")
+        << QStringList{"--version"} << false << 0 << version << QByteArray();
+    QTest::newRow("-v, on X") << QStringList{"-v"} << true << 0 << version << QByteArray();
+    QTest::newRow("unknown option, on X")
+        << QStringList{"--frobnicate"} << true << 1 << QList<QByteArray>{}
+        << QByteArray(R"(addquiz: unknown option "--frobnicate"; see "addquiz --help")");
+    QTest::newRow("unknown single-dash option beside Qt's, on X")
+        << QStringList{"-platform", "xcb", "-q"} << true << 1 << QList<QByteArray>{}
+        << QByteArray(R"(addquiz: unknown option "-q"; see "addquiz --help")");
+    QTest::newRow("an argument, on X")
+        << QStringList{"sums.txt"} << true << 1 << QList<QByteArray>{}
+        << QByteArray(R"(addquiz: takes no arguments, not "sums.txt"; see "addquiz --help")");
+}
+
+void tst_Desktop::answersOptionsWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, onDisplay);
+    QFETCH(int, exitCode);
+    QFETCH(QList<QByteArray>, inOut);
+    QFETCH(QByteArray, inErr);
+    XServer x;
+    if (onDisplay)
+        QVERIFY2(x.isRunning(), "Xvfb did not start");
+
+    Finished run;
+    QVERIFY2(RunToEnd(arguments, onDisplay ? x.clientEnvironment() : WithoutDisplay(), run),
+             "did not end by itself with an exit code: a window opened, or it crashed");
+    for (const QByteArray& text : inOut)
+        QVERIFY2(run.out.contains(text), run.out.constData());
+    if (inOut.isEmpty())
+        QCOMPARE(run.out, QByteArray());
+    if (inErr.isEmpty())
+        QCOMPARE(run.err, QByteArray());
+    else
+        QCOMPARE(Lines(run.err), QList<QByteArray>{inErr});
+    QCOMPARE(run.exitCode, exitCode);
+}
+
+void tst_Desktop::takesQtsOwnOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platformInEnvironment");
+    QTest::addColumn<bool>("displayInEnvironment");
+    QTest::addColumn<QByteArray>("title");
+    // The display named on the command line, with none in the environment.
+    QTest::newRow("-display") << QStringList{"-display", "DISPLAY"} << "" << false
+                              << QByteArray("Form1");
+    // The platform named on the command line wins over the environment's.
+    QTest::newRow("-platform") << QStringList{"-platform", "xcb"} << "offscreen" << true
+                               << QByteArray("Form1");
+    QTest::newRow("-qwindowtitle")
+        << QStringList{"-qwindowtitle", "Sums"} << "" << true << QByteArray("Sums");
+}
+
+void tst_Desktop::takesQtsOwnOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platformInEnvironment);
+    QFETCH(bool, displayInEnvironment);
+    QFETCH(QByteArray, title);
+    XServer x;
+    QVERIFY2(x.isRunning(), "Xvfb did not start");
+    auto environment = x.clientEnvironment();
+    if (!displayInEnvironment)
+        environment.remove("DISPLAY");
+    if (!platformInEnvironment.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platformInEnvironment);
+    arguments.replaceInStrings("DISPLAY", x.display());
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ADDQUIZ_BINARY, arguments);
+    QVERIFY(program.waitForStarted(5000));
+    const xcb_window_t window = x.waitForPaintedWindow(title, program, 60000, 500);
+    QVERIFY2(window != XCB_WINDOW_NONE, program.readAllStandardError().constData());
+    x.sendDeleteWindow(window);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_Desktop)
+#include "tst_desktop.moc"

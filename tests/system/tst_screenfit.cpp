@@ -1,0 +1,78 @@
+#include "xserver.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The real program on screens of several sizes, under a window manager whose frame counts.
+class tst_ScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowLiesWithinTheScreen_data();
+    void windowLiesWithinTheScreen();
+};
+
+namespace {
+
+// Each edge within slack pixels of the wanted one.
+bool Near(const QRect& actual, const QRect& wanted, int slack)
+{
+    auto off = [slack](int a, int b) { return qAbs(a - b) > slack; };
+    return !(off(actual.left(), wanted.left()) || off(actual.top(), wanted.top()) ||
+             off(actual.right(), wanted.right()) || off(actual.bottom(), wanted.bottom()));
+}
+
+QByteArray Describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toLatin1();
+}
+
+} // namespace
+
+void tst_ScreenFit::windowLiesWithinTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QRect>("frame"); // in the screen's pixels, openbox's frame included
+
+    // The designed place, 192,114, where the whole frame fits.
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << "1" << QRect(192, 114, 696, 480);
+    // Moved left only as far as it takes, so that the title bar's buttons are on screen.
+    QTest::newRow("800x600") << QSize(800, 600) << "1" << QRect(104, 114, 696, 480);
+    // Too wide: at the left edge; exactly as high as the screen: at the top.
+    QTest::newRow("640x480") << QSize(640, 480) << "1" << QRect(0, 0, 696, 480);
+    // 1392x960 on a 1280x1024 screen: at the left edge, and up far enough to fit.
+    QTest::newRow("1280x1024 at scale 2") << QSize(1280, 1024) << "2" << QRect(0, 64, 1392, 960);
+}
+
+void tst_ScreenFit::windowLiesWithinTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, scale);
+    QFETCH(QRect, frame);
+    XServer x(screen);
+    QVERIFY2(x.isRunning(), "Xvfb did not start");
+    QVERIFY2(x.startWindowManager(), "openbox did not start");
+    auto environment = x.clientEnvironment();
+    environment.insert("QT_SCALE_FACTOR", scale);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(ADDQUIZ_BINARY, {});
+    QVERIFY(program.waitForStarted(5000));
+    const xcb_window_t window = x.waitForPaintedWindow("Form1", program, 60000, 500);
+    QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
+
+    // Framed and fitted into the frame the moment after it is mapped. Scaled, Qt sizes and
+    // places in whole scaled pixels, and openbox's frame has odd widths: one pixel less.
+    const int slack = scale.toInt() - 1;
+    QTRY_VERIFY2_WITH_TIMEOUT(Near(x.frameGeometry(window), frame, slack),
+                              Describe(x.frameGeometry(window)).constData(), 10000);
+    qInfo("frame at %s", Describe(x.frameGeometry(window)).constData());
+    x.sendDeleteWindow(window);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_ScreenFit)
+#include "tst_screenfit.moc"
