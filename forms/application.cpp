@@ -30,7 +30,7 @@ void LoadIcon()
     QIcon icon;
     QDirIterator pictures(QStringLiteral(":/icons/MAINICON"));
     // Kept as decoded: Qt would premultiply the pictures, and undo that again for each size,
-    // on each window it sets the icon on, twice for every message window.
+    // on each window it sets the icon on, three times for every message window.
     while (pictures.hasNext())
         icon.addPixmap(QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData()),
                                           Qt::NoFormatConversion));
