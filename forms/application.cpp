@@ -4,6 +4,7 @@
 #include "forms/exceptions.h"
 #include "forms/form.h"
 #include "forms/private/commandline.h"
+#include "forms/private/messageboxcache.h"
 #include "forms/private/platformstart.h"
 #include "forms/private/pngimage.h"
 #include "forms/private/qtbridge.h"
@@ -58,6 +59,8 @@ struct TApplication::Toolkit
     QApplication application;
     // Qt's own words (a field's context menu) in the program's language, whatever the locale.
     QTranslator qtWords;
+    // Its boxes go before the application.
+    MessageBoxCache messageBoxes;
 };
 
 std::string ApplicationTitle(std::string_view executablePath)

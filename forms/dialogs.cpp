@@ -2,6 +2,7 @@
 
 #include "forms/application.h"
 #include "forms/private/messagebox.h"
+#include "forms/private/messageboxcache.h"
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
@@ -10,12 +11,14 @@
 TMessageForm::TMessageForm(const std::string& text, Icon icon)
     // The title goes on the box itself: Qt would append an application display name to
     // every window title, the main window's too.
-    : box_(std::make_unique<MessageBox>(ToQString(Application->Title()), ToQString(text),
-                                        icon == Icon::Stop ? QMessageBox::Critical
-                                                           : QMessageBox::NoIcon))
+    : box_(MessageBoxCache::Take(ToQString(Application->Title()), ToQString(text),
+                                 icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon))
 {}
 
-TMessageForm::~TMessageForm() = default;
+TMessageForm::~TMessageForm()
+{
+    MessageBoxCache::Keep(std::move(box_));
+}
 
 void TMessageForm::ShowModal()
 {

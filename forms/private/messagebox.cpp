@@ -51,9 +51,8 @@ bool Fits(const QString& text, const QFont& font, int width, int height)
 
 } // namespace
 
-MessageBox::MessageBox(const QString& caption, const QString& text, Icon icon)
+MessageBox::MessageBox(Icon icon)
 {
-    setWindowTitle(caption);
     setIcon(icon);
     // Texts quote what the user typed: never read them as markup.
     setTextFormat(Qt::PlainText);
@@ -62,7 +61,7 @@ MessageBox::MessageBox(const QString& caption, const QString& text, Icon icon)
     setDefaultButton(ok);
     setEscapeButton(ok);
     OfferOnlyClose();
-    BuildLayout(text);
+    BuildLayout();
 }
 
 void MessageBox::OfferOnlyClose()
@@ -74,7 +73,7 @@ void MessageBox::OfferOnlyClose()
                    Qt::WindowCloseButtonHint);
 }
 
-void MessageBox::BuildLayout(const QString& text)
+void MessageBox::BuildLayout()
 {
     // Qt's label cannot wrap inside a word, and its grid sets the text off-centre; its
     // button box stays, with the button that Enter, Escape and closing press.
@@ -92,19 +91,26 @@ void MessageBox::BuildLayout(const QString& text)
         icon_->setPixmap(iconPixmap());
         row->addWidget(icon_, 0, Qt::AlignTop);
     }
-    auto* column = new QVBoxLayout;
-    row->addLayout(column);
+    column_ = new QVBoxLayout;
+    row->addLayout(column_);
     row->addStretch();
-    auto* buttons = findChild<QDialogButtonBox*>();
-    buttons->setCenterButtons(true);
+    buttons_ = findChild<QDialogButtonBox*>();
+    buttons_->setCenterButtons(true);
+    text_ = new MessageText({}, this);
+    column_->addWidget(text_);
+    column_->addWidget(buttons_);
+}
+
+void MessageBox::SetMessage(const QString& caption, const QString& text)
+{
+    setWindowTitle(caption);
     const int textWidth = MaximumWidth() - ChromeWidth();
-    const int textHeight = screen()->availableGeometry().height() * 3 / 4 - 2 * margin -
-                           column->spacing() - buttons->sizeHint().height();
+    const QMargins margins = layout()->contentsMargins();
+    const int textHeight = screen()->availableGeometry().height() * 3 / 4 - margins.top() -
+                           margins.bottom() - column_->spacing() - buttons_->sizeHint().height();
     const QString shown = Fits(text, font(), textWidth, textHeight) ? text : Shortened(text);
     QMessageBox::setText(shown);
-    text_ = new MessageText(shown, this);
-    column->addWidget(text_);
-    column->addWidget(buttons);
+    text_->setText(shown);
 }
 
 int MessageBox::ChromeWidth() const

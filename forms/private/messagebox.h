@@ -3,16 +3,22 @@
 #include <QMessageBox>
 
 class MessageText;
+class QDialogButtonBox;
+class QVBoxLayout;
 
 // The message window and error report on screen: caption, optional stop icon, the text and
 // one OK button, laid out alike in every box with even margins and OK centred under the text.
 // It stays a QMessageBox, for screen readers and for what Qt does with keys, but sizes
 // itself: at least 200 pixels wide, or what the caption needs, and at most two thirds of the
-// screen; a text too tall for the screen is shortened in the middle.
+// screen; a text too tall for the screen is shortened in the middle. One box can show one
+// message after another, each laid out anew when it opens.
 class MessageBox : public QMessageBox
 {
 public:
-    MessageBox(const QString& caption, const QString& text, Icon icon);
+    explicit MessageBox(Icon icon);
+
+    // Caption and text for the next time it opens; call while it is hidden.
+    void SetMessage(const QString& caption, const QString& text);
 
 protected:
     bool event(QEvent* e) override;
@@ -21,7 +27,7 @@ protected:
 
 private:
     void OfferOnlyClose();
-    void BuildLayout(const QString& text);
+    void BuildLayout();
     int ChromeWidth() const;
     int MaximumWidth() const;
     int CaptionWidth() const;
@@ -29,4 +35,6 @@ private:
 
     QLabel* icon_ = nullptr;
     MessageText* text_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
 };

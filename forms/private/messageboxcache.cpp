@@ -1,0 +1,31 @@
+#include "forms/private/messageboxcache.h"
+
+#include "forms/private/messagebox.h"
+
+MessageBoxCache* MessageBoxCache::current_ = nullptr;
+
+MessageBoxCache::MessageBoxCache()
+{
+    current_ = this;
+}
+
+MessageBoxCache::~MessageBoxCache()
+{
+    current_ = nullptr;
+}
+
+std::unique_ptr<MessageBox> MessageBoxCache::Take(const QString& caption, const QString& text,
+                                                  QMessageBox::Icon icon)
+{
+    // Qt rebuilds a box's layout when its icon changes: a box of the other kind is not reused.
+    std::unique_ptr<MessageBox> box = std::move(current_->kept_);
+    if (!box || box->icon() != icon)
+        box = std::make_unique<MessageBox>(icon);
+    box->SetMessage(caption, text);
+    return box;
+}
+
+void MessageBoxCache::Keep(std::unique_ptr<MessageBox> box)
+{
+    current_->kept_ = std::move(box);
+}
