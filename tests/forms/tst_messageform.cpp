@@ -135,6 +135,7 @@ private slots:
     void keyClosesIt_data();
     void keyClosesIt();
     void errorReportHasTheStopIcon();
+    void messageWhileOneIsOpen();
 };
 
 void tst_MessageForm::wideEnoughForTheCaption_data()
@@ -265,6 +266,41 @@ void tst_MessageForm::errorReportHasTheStopIcon()
     TMessageForm("failed.", TMessageForm::Icon::Stop).ShowModal();
     QCOMPARE(answerer.texts(), QStringList{"failed."});
     QCOMPARE(answerer.shown.front().icon, QMessageBox::Critical);
+}
+
+void tst_MessageForm::messageWhileOneIsOpen()
+{
+    // A message raised while one is open, as an error report can be, opens a window of its
+    // own above it; the first stays as it was, and the next message shows its own text.
+    QStringList inner;
+    bool outerUnchanged = false;
+    // Raised from a posted event, as handlers run: inside a timer's slot no timer would fire.
+    auto raiseSecond = [&] {
+        auto* outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        {
+            MessageAnswerer answerer;
+            ShowMessage("second");
+            inner = answerer.texts();
+        }
+        outerUnchanged = outer && outer->isVisible() && outer->text() == "first";
+        QTest::keyClick(outer, Qt::Key_Return);
+    };
+    QTimer opener;
+    opener.setInterval(0);
+    QObject::connect(&opener, &QTimer::timeout, [&] {
+        auto* outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!outer || !outer->isVisible())
+            return;
+        opener.stop();
+        QMetaObject::invokeMethod(outer, raiseSecond, Qt::QueuedConnection);
+    });
+    opener.start();
+    ShowMessage("first");
+    QCOMPARE(inner, QStringList{"second"});
+    QVERIFY(outerUnchanged);
+    MessageAnswerer answerer;
+    ShowMessage("third");
+    QCOMPARE(answerer.texts(), QStringList{"third"});
 }
 
 FORMS_TEST_MAIN(tst_MessageForm)

@@ -46,7 +46,9 @@ MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key)
 
 bool MessageAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched))
+    // A box under another repaints as it loses the focus: only the one on top counts.
+    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched) &&
+        watched == QApplication::activeModalWidget())
         painted_ = watched;
     return false;
 }

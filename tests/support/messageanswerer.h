@@ -44,5 +44,5 @@ private:
 
     Qt::Key key_;
     QTimer timer_;
-    QObject* painted_ = nullptr; // the last message box that has painted itself
+    QObject* painted_ = nullptr; // the last message box on top that has painted itself
 };
