@@ -20,7 +20,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -38,10 +38,13 @@ void LoadIcon()
     QApplication::setWindowIcon(icon);
 }
 
+// readlink rather than std::filesystem, whose code would cost the program 128 KiB of memory.
 std::string ExecutablePath()
 {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    path.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return path;
 }
 
 // Qt keeps references to the arguments for the life of the application.
