@@ -72,7 +72,10 @@ void XServer::stop()
 
 bool XServer::startWindowManager()
 {
-    windowManager_.setProcessEnvironment(clientEnvironment());
+    auto environment = clientEnvironment();
+    // openbox's defaults, not the user's configuration.
+    environment.insert("XDG_CONFIG_HOME", runtime_.filePath("config"));
+    windowManager_.setProcessEnvironment(environment);
     // It complains of a missing Debian menu; nothing that matters to the test.
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
     windowManager_.start("openbox", {"--sm-disable"});
@@ -307,22 +310,6 @@ void XServer::sendDeleteWindow(xcb_window_t window)
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection_);
-}
-
-xcb_window_t XServer::findManagedWindow(const QByteArray& title)
-{
-    auto list = Own(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
-        nullptr));
-    if (!list)
-        return XCB_WINDOW_NONE;
-    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
-    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_window_t));
-    for (int i = 0; i < count; ++i)
-        if (this->title(windows[i]) == title)
-            return windows[i];
-    return XCB_WINDOW_NONE;
 }
 
 xcb_window_t XServer::activeWindow()

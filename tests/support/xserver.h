@@ -63,10 +63,6 @@ public:
     // Ends the server as a logout does: its clients lose their connection.
     void stop();
 
-    // With a window manager running: the root window, where it announces itself, and the
-    // window of that title among those it manages (reparented into its frames).
-    xcb_window_t root() const { return root_; }
-    xcb_window_t findManagedWindow(const QByteArray& title);
     // The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW).
     xcb_window_t activeWindow();
     // The names in an ATOM[] property, such as _NET_WM_ALLOWED_ACTIONS.

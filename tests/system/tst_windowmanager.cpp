@@ -1,6 +1,5 @@
 #include "xserver.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -29,25 +28,18 @@ private:
 
     XServer x;
     xcb_window_t form = XCB_WINDOW_NONE;
-    QTemporaryDir config; // openbox's defaults, not the user's
-    QProcess openbox;
     QProcess program;
 };
 
 void tst_WindowManager::initTestCase()
 {
     QVERIFY2(x.isRunning(), "Xvfb did not start");
-    auto environment = x.clientEnvironment();
-    environment.insert("XDG_CONFIG_HOME", config.path());
-    openbox.setProcessEnvironment(environment);
-    openbox.start("openbox", {});
-    QVERIFY(openbox.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(x.hasProperty(x.root(), "_NET_SUPPORTING_WM_CHECK"), 20000);
-    program.setProcessEnvironment(environment);
+    QVERIFY2(x.startWindowManager(), "openbox did not start");
+    program.setProcessEnvironment(x.clientEnvironment());
     program.start(ADDQUIZ_BINARY, {});
     QVERIFY(program.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(
-        (form = x.findManagedWindow("Form1")) != XCB_WINDOW_NONE && !x.isBlank(form), 60000);
+        (form = x.findMappedWindow("Form1")) != XCB_WINDOW_NONE && !x.isBlank(form), 60000);
 }
 
 void tst_WindowManager::cleanupTestCase()
@@ -56,9 +48,6 @@ void tst_WindowManager::cleanupTestCase()
         program.kill();
         program.waitForFinished(5000);
     }
-    openbox.terminate();
-    if (!openbox.waitForFinished(5000))
-        openbox.kill();
 }
 
 xcb_window_t tst_WindowManager::openMessage()
@@ -70,7 +59,7 @@ xcb_window_t tst_WindowManager::openMessage()
     xcb_window_t box = XCB_WINDOW_NONE;
     const bool managed = QTest::qWaitFor(
         [&] {
-            box = x.findManagedWindow("addquiz");
+            box = x.findMappedWindow("addquiz");
             return box != XCB_WINDOW_NONE && !x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").isEmpty();
         },
         30000);
@@ -90,11 +79,11 @@ void tst_WindowManager::messageWindowOffersOnlyClose()
 
     // Closing answers like OK: the box goes, the program goes on and takes keys again.
     x.sendDeleteWindow(box);
-    QTRY_COMPARE_WITH_TIMEOUT(x.findManagedWindow("addquiz"), XCB_WINDOW_NONE, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.findMappedWindow("addquiz"), XCB_WINDOW_NONE, 30000);
     box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "the program took no key after the close button");
     x.pressKeys({altLeft, f4});
-    QTRY_COMPARE_WITH_TIMEOUT(x.findManagedWindow("addquiz"), XCB_WINDOW_NONE, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.findMappedWindow("addquiz"), XCB_WINDOW_NONE, 30000);
     QCOMPARE(program.state(), QProcess::Running);
 
     // Alt+F4 on the main window ends the program.
