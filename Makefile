@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The addquiz developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run        installs what is missing, builds, starts the window
 # make test       the same set-up, then every test, headless
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -7,6 +11,7 @@
 #                 and each handler's cost
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
+# make test-licences  every file carries its licence (reuse lint)
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
@@ -71,3 +76,7 @@ build-asan: setup
 
 setup:
 	@tools/install-packages debian-packages.txt
+
+.PHONY: test-licences
+test-licences: setup
+	reuse lint

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each handler costs, in-process, with every message window answered at once.
 
 #include "quiztest.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor to measure the program against: the same ten controls at the same places, with
 // the same captions and faces, made directly in Qt, and the same two message windows: the
 // verdict on 结果如何？ and the refusal of a key that is not a digit in c. No layer, no

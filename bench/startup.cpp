@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program and the bare-Qt reference in turn, alternating, and prints what each costs
 // from exec until its window is on screen and until it is idle, and how long a user waits for
 // a message window after a click and after a refused key.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "forms/classes.h"
 
 TComponent::TComponent(TComponent* Owner) : owner_(Owner)

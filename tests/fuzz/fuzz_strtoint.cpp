@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text to number against the plain reference: any difference in accepting, in the value or
 // in the error message is a crash that libFuzzer reports. Built without libFuzzer, the same
 // check runs over the files named on the command line (the seed corpus, in the test suite).

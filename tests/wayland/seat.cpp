@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A weston module that gives the headless backend what every real session has: a seat with
 // a keyboard and a pointer. Without one the compositor never gives a window the keyboard
 // focus, so no window is ever active, and Qt's Wayland plugin has no input device at all.

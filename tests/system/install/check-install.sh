@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The addquiz developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary root and checks that every file stands where a desktop
 # looks for it, that the files name each other rightly, and that both validators pass.
 #   check-install.sh BUILD_DIR
