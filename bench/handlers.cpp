@@ -81,7 +81,7 @@ void bench_Handlers::handler()
     QFETCH(Action, action);
     QFETCH(QString, message);
     quiz.form().BitBtn1->OnClick(nullptr); // 0 + 3
-    quiz.form().BitBtn3->SetVisible(true);
+    quiz.showRevealButton();
     if (action == Action::Huge) {
         quiz.form().Edit1->SetText(std::string(1 << 20, '1'));
         quiz.aField()->repaint();

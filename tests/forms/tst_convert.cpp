@@ -4,6 +4,7 @@
 
 #include "forms/convert.h"
 #include "forms/exceptions.h"
+#include "says.h"
 #include "testmain.h"
 
 class tst_Convert : public QObject
@@ -93,7 +94,7 @@ void tst_Convert::strToIntRejects()
         StrToInt(input);
         QFAIL("converted");
     } catch (const EConvertError& e) {
-        QCOMPARE(e.Message(), "'" + input + "' is not a valid integer value");
+        QCOMPARE(e.Message(), Says::notANumberMessage(input));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "forms/application.h"
 #include "forms/dialogs.h"
 #include "messageanswerer.h"
+#include "says.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -102,11 +103,6 @@ Seen Show(const QString& text, TMessageForm::Icon icon)
     return seen;
 }
 
-QString Report(const QString& operand)
-{
-    return "'" + operand + "' is not a valid integer value.";
-}
-
 QString Describe(const Seen& seen)
 {
     auto rect = [](const QRect& r) {
@@ -145,10 +141,10 @@ private slots:
 void tst_MessageForm::wideEnoughForTheCaption_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("答对了") << "答对了";
-    QTest::newRow("答错了") << "答错了";
-    QTest::newRow("请输入数值!") << "请输入数值!";
-    QTest::newRow("error report") << Report("x");
+    QTest::newRow("答对了") << Says::right;
+    QTest::newRow("答错了") << Says::wrong;
+    QTest::newRow("请输入数值!") << Says::blank;
+    QTest::newRow("error report") << Says::notANumber("x");
 }
 
 void tst_MessageForm::wideEnoughForTheCaption()
@@ -163,11 +159,11 @@ void tst_MessageForm::everyCharacterShownInsideTheBox_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("whole");
-    QTest::newRow("120 digits") << Report(QString(120, '7')) << true;
-    QTest::newRow("1000 characters") << Report(QString(1000 - 32, '7')) << true;
+    QTest::newRow("120 digits") << Says::notANumber(QString(120, '7')) << true;
+    QTest::newRow("1000 characters") << Says::notANumber(QString(1000 - 32, '7')) << true;
     // Too tall for the 800 by 600 screen of the offscreen platform.
-    QTest::newRow("5000 characters") << Report(QString(5000 - 32, '7')) << false;
-    QTest::newRow("1000000 characters") << Report(QString(1000000 - 32, '7')) << false;
+    QTest::newRow("5000 characters") << Says::notANumber(QString(5000 - 32, '7')) << false;
+    QTest::newRow("1000000 characters") << Says::notANumber(QString(1000000 - 32, '7')) << false;
     QTest::newRow("ideographs, no spaces") << QString(300, QChar(0x4E09)) << true;
 }
 
@@ -199,8 +195,8 @@ void tst_MessageForm::evenMarginsAndOkCentred_data()
     QTest::addColumn<bool>("stop");
     QTest::newRow("verdict") << "答对了" << false;
     QTest::newRow("filter message") << "屁股发痒了吧，输数字哦!" << false;
-    QTest::newRow("short report") << Report("x") << true;
-    QTest::newRow("wide report") << Report(QString(120, '7')) << true;
+    QTest::newRow("short report") << Says::notANumber("x") << true;
+    QTest::newRow("wide report") << Says::notANumber(QString(120, '7')) << true;
     QTest::newRow("wide message") << QString(120, '7') << false;
 }
 
@@ -221,7 +217,7 @@ void tst_MessageForm::evenMarginsAndOkCentred()
 void tst_MessageForm::oneButtonReadingOk()
 {
     // Qt's own words are Chinese; the box's button keeps its name.
-    const Seen seen = Show("答错了", TMessageForm::Icon::None);
+    const Seen seen = Show(Says::wrong, TMessageForm::Icon::None);
     QCOMPARE(seen.buttons, QStringList{"OK"});
 }
 
@@ -230,7 +226,7 @@ void tst_MessageForm::showsTextAsWritten_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("plain") << "答对了";
     QTest::newRow("a tag") << "<b>3</b>";
-    QTest::newRow("a tag after a quote") << "'<b>3</b>' is not a valid integer value.";
+    QTest::newRow("a tag after a quote") << Says::notANumber("<b>3</b>");
     QTest::newRow("an entity") << "&lt;7&gt;";
     QTest::newRow("a document") << "<!DOCTYPE html><p>7</p>";
 }

@@ -9,6 +9,7 @@
 #include "forms/convert.h"
 #include "forms/exceptions.h"
 #include "reference_strtoint.h"
+#include "says.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,7 @@ void Check(const std::string& text)
     } catch (const EConvertError& e) {
         if (expected)
             Differ(text, "failed, reference accepts");
-        if (e.Message() != "'" + text + "' is not a valid integer value")
+        if (e.Message() != Says::notANumberMessage(text))
             Differ(text, "message");
     }
 }

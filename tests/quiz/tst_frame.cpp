@@ -64,7 +64,7 @@ void tst_Frame::errorReport()
 {
     QFETCH(QString, a);
     QFETCH(QString, text);
-    quiz.form().BitBtn3->SetVisible(true);
+    quiz.showRevealButton();
     quiz.answerField()->setText("9");
     quiz.setOperands(a, quiz.b());
     quiz.reveal();
@@ -134,11 +134,11 @@ void tst_Frame::longReportIsShortenedInTheMiddle()
 {
     QFETCH(QString, operand);
     QFETCH(bool, whole);
-    const QString full = "'" + operand + "' is not a valid integer value.";
-    quiz.form().BitBtn3->SetVisible(true);
+    const QString full = Says::notANumber(operand);
+    quiz.showRevealButton();
     quiz.setOperands(operand, quiz.b());
     try {
-        StrToInt(quiz.form().Edit1->Text());
+        StrToInt(quiz.a().toStdString());
         QFAIL("converted");
     } catch (const EConvertError& e) {
         QCOMPARE(QString::fromStdString(e.Message()) + ".", full);
@@ -163,7 +163,7 @@ void tst_Frame::closingMainWindowEndsLoop()
     QCOMPARE(Application->MainForm(), &quiz.form());
     QTimer::singleShot(0, [this] { quiz.form().Close(); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(quiz.form().Handle()->isHidden());
+    QVERIFY(quiz.window()->isHidden());
     QVERIFY(quiz.messages().isEmpty());
 }
 

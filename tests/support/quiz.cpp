@@ -11,11 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-QString Says::notANumber(const QString& text)
-{
-    return "'" + text + "' is not a valid integer value.";
-}
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
 
 Quiz::Quiz() = default;
 
@@ -90,6 +88,46 @@ void Quiz::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     WaitForKeyboard();
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : Form1->Handle(), key, modifiers);
+}
+
+void Quiz::giveFocus(QWidget* control)
+{
+    this->control(control).SetFocus();
+}
+
+void Quiz::write(QLineEdit* field, const QString& text)
+{
+    dynamic_cast<TEdit&>(control(field)).SetText(text.toStdString());
+}
+
+void Quiz::showRevealButton()
+{
+    form().BitBtn3->SetVisible(true);
+}
+
+TWinControl& Quiz::control(const QWidget* widget) const
+{
+    for (TWinControl* control :
+         std::initializer_list<TWinControl*>{form().Edit1, form().Edit2, form().Edit3,
+                                             form().BitBtn1, form().BitBtn2, form().BitBtn3})
+        if (control->Handle() == widget)
+            return *control;
+    throw std::invalid_argument("not a control of the quiz window");
+}
+
+QString Quiz::focused() const
+{
+    WaitForKeyboard();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    const std::pair<QWidget*, const char*> roles[] = {
+        {aField(), "a"},        {bField(), "b"},          {answerField(), "c"},
+        {drawButton(), "draw"}, {checkButton(), "check"}, {revealButton(), "reveal"}};
+    for (const auto& [widget, role] : roles)
+        if (widget == focus)
+            return role;
+    return focus->objectName();
 }
 
 QString Quiz::a() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "messageanswerer.h"
+#include "says.h"
 #include "src/unit1.h"
 #include "testmain.h"
 #include "widgets.h"
@@ -15,16 +16,6 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-// What the quiz says, as the user reads it.
-namespace Says {
-inline const QString right = QStringLiteral("答对了");
-inline const QString wrong = QStringLiteral("答错了");
-inline const QString blank = QStringLiteral("请输入数值!");
-inline const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字哦!");
-// The error report for a text that is not a number.
-QString notANumber(const QString& text);
-} // namespace Says
 
 // The quiz window as the program starts it, the main window, and a user in front of it. Every
 // message window it opens is answered at once (with Enter unless told otherwise) and kept.
@@ -48,11 +39,19 @@ public:
     void type(const QString& keys);                                // types into c, key by key
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}); // on the focused control
 
+    // What the program does to a control through the layer, as its handlers do.
+    void giveFocus(QWidget* control);
+    void write(QLineEdit* field, const QString& text); // no filter sees what the program writes
+    void showRevealButton();
+
     // What the user sees.
     QString a() const;
     QString b() const;
     QString answer() const;
     bool revealShown() const;
+    // The control that has the keyboard focus, by its role: "a", "b", "c", "draw", "check" or
+    // "reveal"; any other widget by its object name; empty when none has the focus.
+    QString focused() const;
     QStringList messages() const; // the texts of the message windows, in order
     const std::vector<ShownMessage>& shown() const;
     MessageAnswerer& answerer() { return *answerer_; }
@@ -63,9 +62,11 @@ public:
     QPushButton* drawButton() const { return widget<QPushButton>(&TForm1::BitBtn1); }
     QPushButton* checkButton() const { return widget<QPushButton>(&TForm1::BitBtn2); }
     QPushButton* revealButton() const { return widget<QPushButton>(&TForm1::BitBtn3); }
+    QWidget* window() const { return form().Handle(); }
     TForm1& form() const;
 
 private:
+    TWinControl& control(const QWidget* widget) const;
     template <class W, class C> W* widget(C* TForm1::*control) const
     {
         return qobject_cast<W*>((form().*control)->Handle());

@@ -37,10 +37,3 @@ void WaitForKeyboard()
         [] { return QApplication::activeWindow() && QApplication::activeWindow()->isVisible(); },
         5000));
 }
-
-QString FocusName()
-{
-    WaitForKeyboard();
-    auto* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}

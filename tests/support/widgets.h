@@ -17,5 +17,3 @@ QPushButton* Button(const QString& name);
 // On Wayland the compositor gives the keyboard back a moment after a message window closes;
 // until then no window of the program is active and the focus is nowhere. Waits for it.
 void WaitForKeyboard();
-// The name of the widget that has the keyboard focus; empty when none has.
-QString FocusName();

@@ -36,7 +36,7 @@ void tst_Scaling::initTestCase()
                  ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                  : 1.0;
     QVERIFY(quiz.open());
-    quiz.form().BitBtn3->SetVisible(true); // measured too, though hidden at first
+    quiz.showRevealButton(); // measured too, though hidden at first
     qInfo("scale factor %g", factor);
 }
 
@@ -47,7 +47,7 @@ void tst_Scaling::cleanupTestCase()
 
 void tst_Scaling::windowGrowsInProportion()
 {
-    QWidget* window = quiz.form().Handle();
+    QWidget* window = quiz.window();
     QCOMPARE(window->devicePixelRatioF(), factor);
     const QPixmap picture = window->grab();
     QCOMPARE(picture.size(), (QSizeF(window->size()) * factor).toSize());
@@ -60,7 +60,7 @@ void tst_Scaling::windowGrowsInProportion()
 
 void tst_Scaling::controlsDoNotOverlap()
 {
-    const auto controls = quiz.form().Handle()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto controls = quiz.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 10);
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j)

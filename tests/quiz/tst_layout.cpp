@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "quiztest.h"
+
+#include <QLabel>
+#include <QTextLayout>
+
+// The window as it opens: where each control stands, what it shows and in which face.
+class tst_Layout : public QuizTest
+{
+    Q_OBJECT
+
+private slots:
+    void controlsStandWhereDescribed_data();
+    void controlsStandWhereDescribed();
+    void captionsAndFonts_data();
+    void captionsAndFonts();
+    void chineseCaptionsUseSimplifiedChineseFace();
+    void startState();
+};
+
+void tst_Layout::controlsStandWhereDescribed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<bool>("sizesItself");
+    QTest::newRow("window") << "Form1" << QRect(192, 114, 696, 480) << false;
+    QTest::newRow("Label1") << "Label1" << QRect(112, 168, 9, 20) << true;
+    QTest::newRow("Label2") << "Label2" << QRect(112, 216, 9, 20) << true;
+    QTest::newRow("Label3") << "Label3" << QRect(376, 192, 8, 20) << true;
+    QTest::newRow("Label4") << "Label4" << QRect(283, 192, 83, 24) << true;
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(168, 128, 75, 25) << false;
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(320, 128, 75, 25) << false;
+    QTest::newRow("Edit1") << "Edit1" << QRect(144, 168, 121, 28) << false;
+    QTest::newRow("Edit2") << "Edit2" << QRect(144, 208, 121, 28) << false;
+    QTest::newRow("Edit3") << "Edit3" << QRect(408, 184, 121, 28) << false;
+    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(448, 128, 75, 25) << false;
+}
+
+void tst_Layout::controlsStandWhereDescribed()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(bool, sizesItself);
+    auto* widget = Widget(name);
+    QVERIFY(widget);
+    QRect actual = widget->frameGeometry();
+    if (name == "Form1" && QGuiApplication::platformName() == "wayland") {
+        QCOMPARE(actual.size(), bounds.size());
+        QSKIP("A Wayland client cannot place its window nor learn where the compositor put it");
+    }
+    if (!sizesItself) {
+        QCOMPARE(actual, bounds);
+        return;
+    }
+    QCOMPARE(actual.topLeft(), bounds.topLeft());
+    auto* label = qobject_cast<QLabel*>(widget);
+    QCOMPARE(actual.size(), label->sizeHint());
+    // Near the designed size, whatever face stands in for the designed one.
+    QVERIFY2(qAbs(actual.width() - bounds.width()) <= bounds.width() / 3 + 2,
+             qPrintable(QString::number(actual.width())));
+    QVERIFY2(qAbs(actual.height() - bounds.height()) <= 6,
+             qPrintable(QString::number(actual.height())));
+}
+
+void tst_Layout::captionsAndFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("Label1") << "Label1"
+                            << "a" << 16 << false << false;
+    QTest::newRow("Label2") << "Label2"
+                            << "b" << 16 << false << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "c" << 16 << false << false;
+    QTest::newRow("Label4") << "Label4"
+                            << "---------->" << 19 << true << true;
+    QTest::newRow("BitBtn1") << "BitBtn1"
+                             << "随机" << 11 << false << false;
+    QTest::newRow("BitBtn2") << "BitBtn2"
+                             << "结果如何？" << 11 << false << false;
+    QTest::newRow("BitBtn3") << "BitBtn3"
+                             << "正确答案" << 11 << false << false;
+    QTest::newRow("Edit1") << "Edit1"
+                           << "0" << 16 << false << false;
+    QTest::newRow("Edit2") << "Edit2"
+                           << "0" << 16 << false << false;
+    QTest::newRow("Edit3") << "Edit3"
+                           << "" << 16 << false << false;
+}
+
+void tst_Layout::captionsAndFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, red);
+    auto* widget = Widget(name);
+    const QString shown = widget->property("text").toString();
+    QCOMPARE(shown, text);
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold(), bold);
+    QColor color = widget->palette().color(widget->foregroundRole());
+    QCOMPARE(color == QColor(Qt::red), red);
+}
+
+void tst_Layout::chineseCaptionsUseSimplifiedChineseFace()
+{
+    auto* button = quiz.checkButton();
+    QTextLayout layout(button->text(), button->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const auto& run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    QVERIFY2(families.contains("WenQuanYi Micro Hei"), qPrintable(families.join(", ")));
+}
+
+void tst_Layout::startState()
+{
+    QCOMPARE(quiz.a(), "0");
+    QCOMPARE(quiz.b(), "0");
+    QCOMPARE(quiz.answer(), "");
+    QCOMPARE(quiz.focused(), "c");
+    QVERIFY(quiz.revealButton()->isHidden());
+    QCOMPARE(quiz.window()->windowTitle(), "Form1");
+}
+
+FORMS_TEST_MAIN(tst_Layout)
+#include "tst_layout.moc"

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <string>
+
+// What the program says, as the user reads it.
+namespace Says {
+inline const QString right = QStringLiteral("答对了");
+inline const QString wrong = QStringLiteral("答错了");
+inline const QString blank = QStringLiteral("请输入数值!");
+inline const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字哦!");
+
+// What a failed conversion says of the text; the error report adds the full stop.
+inline std::string notANumberMessage(const std::string& text)
+{
+    return "'" + text + "' is not a valid integer value";
+}
+
+// The error report for a text that is not a number.
+inline QString notANumber(const QString& text)
+{
+    return QString::fromStdString(notANumberMessage(text.toStdString())) + '.';
+}
+} // namespace Says
