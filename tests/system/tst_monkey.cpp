@@ -24,6 +24,7 @@ class tst_Monkey : public QuizTest
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void randomUserActions();
 
@@ -46,6 +47,25 @@ private:
     std::optional<QString> typedAnswer;
     int checksMade = 0;
 };
+
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+// The offscreen platform says this on nearly every action. After 2000 messages QtTest prints
+// none, not even the count of actions and checks at the end of a long run.
+void DropSizeHintsWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text != QLatin1String("This plugin does not support propagateSizeHints()"))
+        passOn(type, context, text);
+}
+
+} // namespace
+
+void tst_Monkey::initTestCase()
+{
+    passOn = qInstallMessageHandler(DropSizeHintsWarning);
+}
 
 // The fresh window, with the check and reveal handlers followed.
 void tst_Monkey::init()
@@ -141,7 +161,7 @@ QString tst_Monkey::typeKey(QWidget* focus)
     auto* answerField = quiz.answerField();
     if (focus == answerField && IsDigitTyped(key))
         typedAnswer = WithTyped(*answerField, key.text);
-    QTest::sendKeyEvent(QTest::Click, focus ? focus : quiz.form().Handle(), key.key, key.text,
+    QTest::sendKeyEvent(QTest::Click, focus ? focus : quiz.window(), key.key, key.text,
                         key.modifiers);
     return QString("key %1 (%2) modifiers %3 on %4")
         .arg(key.key, 0, 16)
@@ -152,8 +172,9 @@ QString tst_Monkey::typeKey(QWidget* focus)
 
 QString tst_Monkey::act()
 {
-    static const std::vector<const char*> buttons{"BitBtn1", "BitBtn2", "BitBtn3"};
-    static const std::vector<const char*> fields{"Edit1", "Edit2", "Edit3"};
+    const std::vector<QPushButton*> buttons{quiz.drawButton(), quiz.checkButton(),
+                                            quiz.revealButton()};
+    const std::vector<QLineEdit*> fields{quiz.aField(), quiz.bField(), quiz.answerField()};
     static const std::vector<QString> commits{"3", "12", "三", "３", "a1", "答"};
     static const std::vector<QString> texts{
         "",     "0",   "7",          "42",          "-5",         "+5",          "$10",
@@ -165,14 +186,14 @@ QString tst_Monkey::act()
     switch (std::uniform_int_distribution<int>(0, 9)(random)) {
     case 0:
     case 1: {
-        auto* button = qobject_cast<QPushButton*>(Widget(pick(buttons)));
+        auto* button = pick(buttons);
         if (!button->isVisible())
             return "click on hidden " + button->objectName() + " (nothing)";
         QTest::mouseClick(button, Qt::LeftButton);
         return "click " + button->objectName();
     }
     case 2: {
-        QWidget* window = quiz.form().Handle();
+        QWidget* window = quiz.window();
         QPoint at(std::uniform_int_distribution<int>(0, window->width() - 1)(random),
                   std::uniform_int_distribution<int>(0, window->height() - 1)(random));
         QWidget* target = window->childAt(at);
@@ -183,7 +204,7 @@ QString tst_Monkey::act()
     }
     case 3: {
         const bool back = chance(0.5);
-        QTest::keyClick(focus ? focus : quiz.form().Handle(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+        QTest::keyClick(focus ? focus : quiz.window(), back ? Qt::Key_Backtab : Qt::Key_Tab,
                         back ? Qt::ShiftModifier : Qt::NoModifier);
         return back ? "Shift+Tab" : "Tab";
     }
@@ -201,11 +222,11 @@ QString tst_Monkey::act()
         return "input method commits " + event.commitString() + " into " + edit->objectName();
     }
     default: {
-        auto* edit = qobject_cast<QLineEdit*>(Widget(pick(fields)));
+        auto* edit = pick(fields);
         QString text = pick(texts);
         if (chance(0.02))
             text = QString(chance(0.5) ? 1 << 20 : 70000, chance(0.5) ? '1' : 'x');
-        if (edit->objectName() == "Edit3")
+        if (edit == quiz.answerField())
             answerWrittenByProgram = true;
         if (chance(0.5)) {
             edit->setText(text);
@@ -226,11 +247,11 @@ QString tst_Monkey::brokenPromise(size_t messagesBefore)
         ++checksMade;
         return !kept;
     };
-    if (broken(quiz.form().Handle()->isVisible()))
+    if (broken(quiz.window()->isVisible()))
         return "the window is gone";
     if (broken(!QApplication::activeModalWidget()))
         return "a modal window stayed open";
-    if (broken(quiz.form().BitBtn3->Visible() == revealExpected))
+    if (broken(quiz.revealShown() == revealExpected))
         return revealExpected ? "reveal button hidden" : "reveal button shown";
     const QString answer = quiz.answer();
     if (answer.isEmpty())
@@ -248,9 +269,8 @@ QString tst_Monkey::brokenPromise(size_t messagesBefore)
         const auto& shown = quiz.shown()[m];
         if (broken(shown.caption == title))
             return "caption " + shown.caption;
-        if (broken(programTexts.contains(shown.text) ||
-                   (shown.text.startsWith('\'') &&
-                    shown.text.endsWith("' is not a valid integer value."))))
+        const QString quoted = shown.text.mid(1, shown.text.lastIndexOf('\'') - 1);
+        if (broken(programTexts.contains(shown.text) || shown.text == Says::notANumber(quoted)))
             return "message " + shown.text.left(80);
     }
     return {};
