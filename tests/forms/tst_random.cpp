@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/random.h"
+#include "problemsfromzero.h"
 #include "testmain.h"
 
 // The program's generator: the problems it draws from a known seed, and its range.
@@ -19,8 +20,7 @@ private slots:
 void tst_Random::problemsFromSeedZero()
 {
     RandSeed = 0;
-    const QList<QPair<int, int>> problems{{0, 3}, {86, 20}, {27, 67}};
-    for (const auto& [a, b] : problems) {
+    for (const auto& [a, b] : problemsFromZero) {
         QCOMPARE(Random(101), a);
         QCOMPARE(Random(101), b);
     }

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "problemsfromzero.h"
 #include "quiztest.h"
 
 // The three buttons: the draw, the check and its verdicts, the reveal.
@@ -24,8 +25,8 @@ private slots:
 
 void tst_Handlers::drawSequenceFromZero()
 {
-    const QList<QPair<QString, QString>> problems{{"0", "3"}, {"86", "20"}, {"27", "67"}};
-    for (const auto& [a, b] : problems) {
+    for (const auto& [drawnA, drawnB] : problemsFromZero) {
+        const QString a = QString::number(drawnA), b = QString::number(drawnB);
         quiz.giveFocus(quiz.checkButton());
         quiz.draw();
         QCOMPARE(quiz.a(), a);
