@@ -111,14 +111,13 @@ void TApplication::Initialize(int& argc, char** argv)
         std::fputs(answer->c_str(), stdout);
         std::exit(EXIT_SUCCESS);
     }
+    if (auto complaint = commandLine.Complaint()) {
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), complaint->c_str());
+        std::exit(EXIT_FAILURE);
+    }
     {
         PlatformStart start(title_, commandLine.DisplayArgument());
         toolkit_ = std::make_unique<Toolkit>(argc, argv);
-    }
-    if (auto complaint = commandLine.Complaint(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "%s: %s\n", title_.c_str(), complaint->c_str());
-        Shutdown();
-        std::exit(EXIT_FAILURE);
     }
     LoadIcon();
     // Only the main window's closing ends the loop, never a message window's.

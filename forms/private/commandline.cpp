@@ -10,8 +10,22 @@ namespace {
 
 const QCommandLineOption help({"h", "help"}, "显示本帮助并退出");
 const QCommandLineOption version({"v", "version"}, "显示版本并退出");
-// Qt's own: read only to name the display when none can be opened.
+// Qt's own, as its documentation lists them for QGuiApplication, QApplication and X11. The
+// display is read to name it when it cannot be opened.
 const QCommandLineOption display("display", "", "display");
+const QList<QCommandLineOption> qtOptionsWithValue{{"platform", "", "name"},
+                                                   {"platformpluginpath", "", "path"},
+                                                   {"platformtheme", "", "name"},
+                                                   {"plugin", "", "plugin"},
+                                                   {"qwindowgeometry", "", "geometry"},
+                                                   {"geometry", "", "geometry"},
+                                                   {"qwindowicon", "", "icon"},
+                                                   {"qwindowtitle", "", "title"},
+                                                   {"session", "", "session"},
+                                                   {"style", "", "style"},
+                                                   {"stylesheet", "", "file"},
+                                                   {"qmljsdebugger", "", "port"}};
+const QList<QCommandLineOption> qtSwitches{{"reverse", ""}, {"widgetcount", ""}};
 
 QString Usage(const QString& program)
 {
@@ -39,11 +53,11 @@ CommandLine::CommandLine(const std::string& program, int argc, char** argv)
     // Qt's options have one dash and whole words; so do these, besides the usual two dashes.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions({help, version, display});
-    QStringList arguments;
+    parser_.addOptions(qtOptionsWithValue);
+    parser_.addOptions(qtSwitches);
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    // Qt's options are still in: they count as unknown here, which only Complaint minds.
-    parser_.parse(arguments);
+        arguments_ << QString::fromLocal8Bit(argv[i]);
+    parser_.parse(arguments_);
 }
 
 std::optional<std::string> CommandLine::Answer() const
@@ -60,12 +74,11 @@ QString CommandLine::DisplayArgument() const
     return parser_.value(display);
 }
 
-std::optional<std::string> CommandLine::Complaint(const QStringList& arguments)
+std::optional<std::string> CommandLine::Complaint() const
 {
     const QString seeHelp = "; see " + Quoted(program_ + " --help");
-    parser_.parse(arguments);
     const QStringList unknown = parser_.unknownOptionNames();
-    for (const QString& argument : arguments.mid(1)) {
+    for (const QString& argument : arguments_.mid(1)) {
         const QString typed = argument.section('=', 0, 0);
         QString name = typed;
         while (name.startsWith('-'))
@@ -76,5 +89,9 @@ std::optional<std::string> CommandLine::Complaint(const QStringList& arguments)
     if (!parser_.positionalArguments().isEmpty())
         return FromQString("takes no arguments, not " +
                            Quoted(parser_.positionalArguments().constFirst()) + seeHelp);
+    // An option that takes a value takes the next argument, whatever it is: only the last can
+    // be without one.
+    if (unknown.isEmpty() && !parser_.errorText().isEmpty())
+        return FromQString("option " + Quoted(arguments_.constLast()) + " needs a value" + seeHelp);
     return std::nullopt;
 }

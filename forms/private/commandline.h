@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-// The program's own options, --help and --version, and nothing else. Qt takes its own
-// (-platform, -display, -style, ...) out of the arguments when it starts on a display.
+// The program's own options, --help and --version, beside Qt's standard ones (-platform,
+// -display, -style, ...), which Qt takes out of the arguments as it starts.
 class CommandLine
 {
 public:
@@ -22,10 +22,12 @@ public:
     std::optional<std::string> Answer() const;
     // The display that Qt's X11 plugin is told on the command line, if any.
     QString DisplayArgument() const;
-    // What is wrong with the arguments that Qt left: an unknown option or an argument.
-    std::optional<std::string> Complaint(const QStringList& arguments);
+    // What is wrong with the arguments: an option that is neither the program's nor Qt's, or
+    // an argument. Known before Qt starts, so that a typo is not reported as a missing display.
+    std::optional<std::string> Complaint() const;
 
 private:
     QString program_;
+    QStringList arguments_;
     QCommandLineParser parser_;
 };

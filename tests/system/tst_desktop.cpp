@@ -93,21 +93,27 @@ void tst_Desktop::displayLostEndsWithCodeOne()
 void tst_Desktop::noDisplayIsOneLine_data()
 {
     QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("none set") << QStringList{}
+    QTest::newRow("none set") << QStringList{} << QStringList{}
                               << QByteArray("addquiz: no display: DISPLAY and WAYLAND_DISPLAY "
                                             "are unset");
     // Xvfb picks free displays from the bottom up; this one stays free.
-    QTest::newRow("X server not there")
-        << QStringList{"DISPLAY=:5999"} << QByteArray(R"(addquiz: cannot open display ":5999")");
+    QTest::newRow("X server not there") << QStringList{"DISPLAY=:5999"} << QStringList{}
+                                        << QByteArray(R"(addquiz: cannot open display ":5999")");
+    QTest::newRow("X server named on the command line not there")
+        << QStringList{} << QStringList{"-display", ":5999"}
+        << QByteArray(R"(addquiz: cannot open display ":5999")");
     QTest::newRow("Wayland compositor not there")
         << QStringList{"WAYLAND_DISPLAY=no-such-compositor", "QT_QPA_PLATFORM=wayland"}
+        << QStringList{}
         << QByteArray(R"(addquiz: cannot open Wayland display "no-such-compositor")");
 }
 
 void tst_Desktop::noDisplayIsOneLine()
 {
     QFETCH(QStringList, settings);
+    QFETCH(QStringList, arguments);
     QFETCH(QByteArray, line);
     auto environment = WithoutDisplay();
     QTemporaryDir runtime; // a session has one
@@ -115,7 +121,7 @@ void tst_Desktop::noDisplayIsOneLine()
     for (const QString& setting : settings)
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     Finished run;
-    QVERIFY2(RunToEnd({}, environment, run), "did not end by itself with an exit code");
+    QVERIFY2(RunToEnd(arguments, environment, run), "did not end by itself with an exit code");
     // Qt may say first what it could not connect to; nothing else may stand there.
     const auto lines = Lines(run.err);
     QVERIFY2(!lines.isEmpty() && lines.size() <= 2, run.err.constData());
@@ -147,6 +153,16 @@ void tst_Desktop::answersOptionsWithoutAWindow_data()
     QTest::newRow("unknown option, on X")
         << QStringList{"--frobnicate"} << true << 1 << QList<QByteArray>{}
         << QByteArray(R"(addquiz: unknown option "--frobnicate"; see "addquiz --help")");
+    QTest::newRow("unknown one-dash word, on X")
+        << QStringList{"-frobnicate"} << true << 1 << QList<QByteArray>{}
+        << QByteArray(R"(addquiz: unknown option "-frobnicate"; see "addquiz --help")");
+    // Qt's options are known without Qt: a typo is not taken for a missing display.
+    QTest::newRow("unknown option, no display")
+        << QStringList{"--no-such-option"} << false << 1 << QList<QByteArray>{}
+        << QByteArray(R"(addquiz: unknown option "--no-such-option"; see "addquiz --help")");
+    QTest::newRow("Qt's option without its value, no display")
+        << QStringList{"-platform"} << false << 1 << QList<QByteArray>{}
+        << QByteArray(R"(addquiz: option "-platform" needs a value; see "addquiz --help")");
     QTest::newRow("unknown single-dash option beside Qt's, on X")
         << QStringList{"-platform", "xcb", "-q"} << true << 1 << QList<QByteArray>{}
         << QByteArray(R"(addquiz: unknown option "-q"; see "addquiz --help")");
@@ -194,6 +210,10 @@ void tst_Desktop::takesQtsOwnOptions_data()
                                << QByteArray("Form1");
     QTest::newRow("-qwindowtitle")
         << QStringList{"-qwindowtitle", "Sums"} << "" << true << QByteArray("Sums");
+    // Taken before Qt starts as Qt takes them: a value after "=", and two dashes as well as one.
+    QTest::newRow("-style=, -reverse, --qwindowtitle")
+        << QStringList{"-style=Fusion", "-reverse", "--qwindowtitle", "Sums"} << "" << true
+        << QByteArray("Sums");
 }
 
 void tst_Desktop::takesQtsOwnOptions()
