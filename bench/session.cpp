@@ -4,6 +4,8 @@
 
 #include "session.h"
 
+#include "poll.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -62,13 +64,8 @@ bool Session::answer(xcb_window_t message)
 {
     // Qt gives the box the keyboard focus just after mapping it; a key sent before that
     // would go to the main window, where the modal box makes Qt drop it.
-    QElapsedTimer clock;
-    clock.start();
-    while (x_.inputFocus() != message) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QThread::usleep(200);
-    }
+    if (!Poll(10000, [&] { return x_.inputFocus() == message; }))
+        return false;
     x_.pressKeys({returnKey});
     return x_.waitForUnmapped(message, 10000);
 }

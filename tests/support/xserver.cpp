@@ -4,9 +4,9 @@
 
 #include "xserver.h"
 
+#include "poll.h"
+
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -85,14 +85,51 @@ bool XServer::startWindowManager()
     windowManager_.start("openbox", {"--sm-disable"});
     if (!windowManager_.waitForStarted(5000))
         return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000 && windowManager_.state() == QProcess::Running) {
-        if (hasProperty(root_, "_NET_SUPPORTING_WM_CHECK"))
+    return Poll(20000,
+                [&] {
+                    return windowManager_.state() != QProcess::Running ||
+                           hasProperty(root_, "_NET_SUPPORTING_WM_CHECK");
+                }) &&
+           windowManager_.state() == QProcess::Running;
+}
+
+bool XServer::addTopPanel(int height)
+{
+    const QRect screen = geometry(root_);
+    const xcb_window_t panel = xcb_generate_id(connection_);
+    const uint32_t white = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->white_pixel;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, panel, root_, 0, 0,
+                      uint16_t(screen.width()), uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &white);
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then where along each edge: only the top's span is set.
+    const uint32_t strut[12] = {
+        0, 0, uint32_t(height), 0, 0, 0, 0, 0, 0, uint32_t(screen.width() - 1), 0, 0};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    // openbox, just started, can miss a window mapped at once; mapped again, it takes it.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        xcb_unmap_window(connection_, panel);
+        xcb_map_window(connection_, panel);
+        xcb_flush(connection_);
+        if (Poll(1000, [&] { return workArea().top() == height; }))
             return true;
-        QThread::msleep(10);
     }
     return false;
+}
+
+QRect XServer::workArea()
+{
+    auto reply = Own(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < int(4 * sizeof(uint32_t)))
+        return QRect();
+    const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
 }
 
 QProcessEnvironment XServer::clientEnvironment() const
@@ -128,27 +165,22 @@ xcb_window_t XServer::waitForNewPaintedWindow(const QList<xcb_window_t>& known,
 xcb_window_t XServer::waitForPainted(const std::function<xcb_window_t()>& find,
                                      const QProcess& process, int timeoutMs, int pollMicroseconds)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs && process.state() == QProcess::Running) {
-        xcb_window_t window = find();
-        if (window != XCB_WINDOW_NONE && !isBlank(window))
-            return window;
-        QThread::usleep(pollMicroseconds);
-    }
-    return XCB_WINDOW_NONE;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    const bool painted = Poll(
+        timeoutMs,
+        [&] {
+            if (process.state() != QProcess::Running)
+                return true;
+            window = find();
+            return window != XCB_WINDOW_NONE && !isBlank(window);
+        },
+        pollMicroseconds);
+    return painted && process.state() == QProcess::Running ? window : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 bool XServer::waitForUnmapped(xcb_window_t window, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (mappedWindows().contains(window)) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::usleep(200);
-    }
-    return true;
+    return Poll(timeoutMs, [&] { return !mappedWindows().contains(window); });
 }
 
 xcb_atom_t XServer::atom(const char* name)

@@ -31,6 +31,9 @@ public:
     QString display() const { return display_; }
     // Starts openbox on this server and waits until it manages windows: frames count then.
     bool startWindowManager();
+    // Maps a panel along the top edge of the screen, a dock window that reserves that strip as
+    // a desktop's panel does, and waits until the window manager takes it out of the work area.
+    bool addTopPanel(int height);
 
     // What a program started on this server gets: its DISPLAY, the X11 platform whatever
     // the caller runs on, and a runtime directory of its own.
@@ -51,6 +54,8 @@ public:
     xcb_window_t findMappedWindow(const QByteArray& title);
     QByteArray title(xcb_window_t window);
     QRect geometry(xcb_window_t window);
+    // The part of the screen the window manager leaves to windows (_NET_WORKAREA).
+    QRect workArea();
     // Where a top-level window stands on the screen with the window manager's frame.
     QRect frameGeometry(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing

@@ -37,27 +37,35 @@ QByteArray Describe(const QRect& r)
 void tst_ScreenFit::windowLiesWithinTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("topPanel"); // the height of a panel along the top edge, if any
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QRect>("frame"); // in the screen's pixels, openbox's frame included
 
     // The designed place, 192,114, where the whole frame fits.
-    QTest::newRow("1280x1024") << QSize(1280, 1024) << "1" << QRect(192, 114, 696, 480);
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << 0 << "1" << QRect(192, 114, 696, 480);
     // Moved left only as far as it takes, so that the title bar's buttons are on screen.
-    QTest::newRow("800x600") << QSize(800, 600) << "1" << QRect(104, 114, 696, 480);
+    QTest::newRow("800x600") << QSize(800, 600) << 0 << "1" << QRect(104, 114, 696, 480);
     // Too wide: at the left edge; exactly as high as the screen: at the top.
-    QTest::newRow("640x480") << QSize(640, 480) << "1" << QRect(0, 0, 696, 480);
+    QTest::newRow("640x480") << QSize(640, 480) << 0 << "1" << QRect(0, 0, 696, 480);
     // 1392x960 on a 1280x1024 screen: at the left edge, and up far enough to fit.
-    QTest::newRow("1280x1024 at scale 2") << QSize(1280, 1024) << "2" << QRect(0, 64, 1392, 960);
+    QTest::newRow("1280x1024 at scale 2")
+        << QSize(1280, 1024) << 0 << "2" << QRect(0, 64, 1392, 960);
+    // Down only as far as it takes to clear the panel, which covers the designed place.
+    QTest::newRow("1280x1024 under a panel 150 high")
+        << QSize(1280, 1024) << 150 << "1" << QRect(192, 150, 696, 480);
 }
 
 void tst_ScreenFit::windowLiesWithinTheScreen()
 {
     QFETCH(QSize, screen);
+    QFETCH(int, topPanel);
     QFETCH(QString, scale);
     QFETCH(QRect, frame);
     XServer x(screen);
     QVERIFY2(x.isRunning(), "Xvfb did not start");
     QVERIFY2(x.startWindowManager(), "openbox did not start");
+    if (topPanel)
+        QVERIFY2(x.addTopPanel(topPanel), "the work area stayed " + Describe(x.workArea()));
     auto environment = x.clientEnvironment();
     environment.insert("QT_SCALE_FACTOR", scale);
     QProcess program;
