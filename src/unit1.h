@@ -18,16 +18,16 @@ class TForm1 : public TForm
 public:
     using TForm::TForm;
 
-    TBitBtn* BitBtn1 = nullptr;
-    TBitBtn* BitBtn2 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TEdit* Edit2 = nullptr;
-    TEdit* Edit3 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
+    TBitBtn* BitBtn1 = nullptr; // 随机: draws a new problem into a and b
+    TBitBtn* BitBtn2 = nullptr; // 结果如何？: checks c against the problem as drawn
+    TEdit* Edit1 = nullptr;     // a, the first operand; any text may be typed in
+    TEdit* Edit2 = nullptr;     // b, the second operand; any text may be typed in
+    TEdit* Edit3 = nullptr;     // c, the answer; takes digits only, and has the focus at first
+    TLabel* Label1 = nullptr;   // "a", beside Edit1
+    TLabel* Label2 = nullptr;   // "b", beside Edit2
+    TLabel* Label3 = nullptr;   // "c", beside Edit3
+    TLabel* Label4 = nullptr;   // the red arrow "---------->" from a and b to c
+    TBitBtn* BitBtn3 = nullptr; // 正确答案: writes a + b into c; shown after a wrong answer
 
     void BitBtn1Click(TObject* Sender);
     void BitBtn2Click(TObject* Sender);
