@@ -15,22 +15,18 @@ constexpr xcb_keysym_t returnKey = 0xff0d;
 
 } // namespace
 
-Session::Session(const QString& program)
+Session::Session(const QString& program) : run_(x_)
 {
     if (!x_.isRunning())
         return;
-    process_.setProcessEnvironment(x_.clientEnvironment());
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(program, {});
-    if (!process_.waitForStarted())
-        return;
-    window_ = x_.waitForPaintedWindow("Form1", process_, 30000);
-    origin_ = x_.geometry(window_).topLeft();
+    run_.process().setProcessChannelMode(QProcess::ForwardedChannels);
+    if (run_.start(program))
+        origin_ = x_.geometry(run_.waitForWindow("Form1", 30000, 200)).topLeft();
 }
 
 Session::~Session()
 {
-    if (process_.state() != QProcess::NotRunning)
+    if (run_.process().state() != QProcess::NotRunning)
         close();
 }
 
@@ -50,7 +46,7 @@ double Session::timeToMessage(const std::function<void()>& action)
     QElapsedTimer clock;
     clock.start();
     action();
-    const xcb_window_t message = x_.waitForNewPaintedWindow(known, process_, 30000);
+    const xcb_window_t message = x_.waitForNewPaintedWindow(known, run_.process(), 30000);
     const double ms = clock.nsecsElapsed() / 1e6;
     if (message == XCB_WINDOW_NONE || !answer(message))
         return -1;
@@ -72,10 +68,5 @@ bool Session::answer(xcb_window_t message)
 
 bool Session::close()
 {
-    if (window_ != XCB_WINDOW_NONE)
-        x_.sendDeleteWindow(window_);
-    if (!process_.waitForFinished(60000))
-        process_.kill();
-    process_.waitForFinished();
-    return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+    return run_.close();
 }

@@ -4,10 +4,10 @@
 
 #pragma once
 
+#include "programrun.h"
 #include "xserver.h"
 
 #include <QPoint>
-#include <QProcess>
 #include <QString>
 #include <functional>
 
@@ -22,7 +22,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool isReady() const { return window_ != XCB_WINDOW_NONE; }
+    bool isReady() const { return run_.window() != XCB_WINDOW_NONE; }
     // A point given in the main window's own coordinates, as the form places its controls.
     void click(QPoint inWindow);
     void pressKey(xcb_keysym_t keysym);
@@ -37,7 +37,6 @@ private:
     bool answer(xcb_window_t message);
 
     XServer x_;
-    QProcess process_;
-    xcb_window_t window_ = XCB_WINDOW_NONE;
+    ProgramRun run_;
     QPoint origin_;
 };

@@ -9,6 +9,7 @@
 
 #include "idledetector.h"
 #include "processwatch.h"
+#include "programrun.h"
 #include "session.h"
 #include "xserver.h"
 
@@ -47,42 +48,23 @@ struct Start
     std::map<QString, double> resident; // KiB per mapping
 };
 
-xcb_window_t PaintedWindow(XServer& x)
-{
-    const xcb_window_t window = x.findMappedWindow("Form1");
-    return window != XCB_WINDOW_NONE && !x.isBlank(window) ? window : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-bool Close(XServer& x, QProcess& process, xcb_window_t window)
-{
-    if (window != XCB_WINDOW_NONE)
-        x.sendDeleteWindow(window);
-    if (!process.waitForFinished(60000))
-        process.kill();
-    process.waitForFinished();
-    return window != XCB_WINDOW_NONE && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 // From exec on, polls every 0.2 ms whether the window is painted and how much CPU the
 // process has used, until it has been idle for a whole window; memory is read then.
 bool MeasureStart(XServer& x, const QString& program, Start& start)
 {
-    QProcess process;
-    process.setProcessEnvironment(x.clientEnvironment());
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    ProgramRun run(x);
+    run.process().setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {});
-    if (!process.waitForStarted())
+    if (!run.start(program))
         return false;
-    const ProcessWatch watch(process.processId());
+    const ProcessWatch watch(run.process().processId());
     IdleDetector idle(idleWindowMs, idleCpuMs);
     xcb_window_t window = XCB_WINDOW_NONE;
     while (!(idle.found() && window) && clock.elapsed() < 30000 &&
-           process.state() == QProcess::Running) {
+           run.process().state() == QProcess::Running) {
         const double now = clock.nsecsElapsed() / 1e6;
-        if (!window && (window = PaintedWindow(x)))
+        if (!window && (window = run.findWindow()))
             start.mappedMs = now;
         idle.add(now, watch.cpuMilliseconds());
         QThread::usleep(200);
@@ -93,7 +75,7 @@ bool MeasureStart(XServer& x, const QString& program, Start& start)
     start.resident = watch.residentByMapping();
     if (!idle.found())
         std::fprintf(stderr, "%s: never idle\n", qPrintable(program));
-    return Close(x, process, window) && idle.found();
+    return run.close() && idle.found();
 }
 
 double CallgrindTotal(const QString& path)
@@ -117,14 +99,12 @@ double InstructionsToIdle(XServer& x, const QString& program)
 {
     QTemporaryDir dumps;
     const QString out = dumps.filePath("callgrind.out");
-    QProcess process;
-    process.setProcessEnvironment(x.clientEnvironment());
-    process.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + out,
-                               "--dump-before=g_poll", program});
-    if (!process.waitForStarted())
+    ProgramRun run(x);
+    if (!run.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + out,
+                                "--dump-before=g_poll", program}))
         return 0;
-    const xcb_window_t window = x.waitForPaintedWindow("Form1", process, 120000);
-    const ProcessWatch watch(process.processId());
+    const xcb_window_t window = run.waitForWindow("Form1", 120000, 200);
+    const ProcessWatch watch(run.process().processId());
     auto dumpCount = [&] { return QDir(dumps.path()).entryList({"callgrind.out.*"}).size(); };
     qsizetype count = dumpCount();
     double quietCpuMs = watch.cpuMilliseconds();
@@ -141,7 +121,7 @@ double InstructionsToIdle(XServer& x, const QString& program)
         }
     }
     const bool idle = quiet.elapsed() >= 300;
-    if (!Close(x, process, window) || !idle)
+    if (!run.close() || !idle)
         return 0;
     double total = 0;
     for (qsizetype dump = 1; dump <= count; ++dump)

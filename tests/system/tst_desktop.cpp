@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "programrun.h"
 #include "xserver.h"
 
 #include <QProcess>
@@ -73,21 +74,19 @@ void tst_Desktop::displayLostEndsWithCodeOne()
 {
     XServer x;
     QVERIFY2(x.isRunning(), "Xvfb did not start");
-    QProcess program;
-    program.setProcessEnvironment(x.clientEnvironment());
-    program.start(ADDQUIZ_BINARY, {});
-    QVERIFY(program.waitForStarted(5000));
-    const xcb_window_t window = x.waitForPaintedWindow("Form1", program, 60000, 500);
+    ProgramRun run(x);
+    QVERIFY(run.start(ADDQUIZ_BINARY));
+    const xcb_window_t window = run.waitForWindow();
     QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
     // Up, icon and all: the session ends while the program only waits for input.
     QTRY_VERIFY_WITH_TIMEOUT(x.hasProperty(window, "_NET_WM_ICON"), 30000);
 
     x.stop();
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.readAllStandardError(),
+    QVERIFY(run.process().waitForFinished(30000));
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.standardError(),
              QByteArray("The X11 connection broke (error 1). Did the X11 server die?\n"));
-    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(run.process().exitCode(), 1);
 }
 
 void tst_Desktop::noDisplayIsOneLine_data()
@@ -231,16 +230,13 @@ void tst_Desktop::takesQtsOwnOptions()
         environment.insert("QT_QPA_PLATFORM", platformInEnvironment);
     arguments.replaceInStrings("DISPLAY", x.display());
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ADDQUIZ_BINARY, arguments);
-    QVERIFY(program.waitForStarted(5000));
-    const xcb_window_t window = x.waitForPaintedWindow(title, program, 60000, 500);
-    QVERIFY2(window != XCB_WINDOW_NONE, program.readAllStandardError().constData());
-    x.sendDeleteWindow(window);
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.readAllStandardError(), QByteArray());
-    QCOMPARE(program.exitCode(), 0);
+    ProgramRun run(x);
+    run.process().setProcessEnvironment(environment);
+    QVERIFY(run.start(ADDQUIZ_BINARY, arguments));
+    QVERIFY2(run.waitForWindow(title) != XCB_WINDOW_NONE, run.standardError().constData());
+    const bool closed = run.close();
+    QCOMPARE(run.standardError(), QByteArray());
+    QVERIFY2(closed, "did not end with exit code 0");
 }
 
 QTEST_GUILESS_MAIN(tst_Desktop)

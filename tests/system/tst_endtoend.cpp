@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "programrun.h"
 #include "xserver.h"
 
 #include <QElapsedTimer>
@@ -34,22 +35,20 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     XServer x;
     QVERIFY2(x.isRunning(), "Xvfb did not start");
     QTemporaryDir logs;
-    QProcess program;
-    program.setProcessEnvironment(x.clientEnvironment());
+    ProgramRun run(x);
 
     QElapsedTimer clock;
     clock.start();
     const QString valgrindLog = logs.filePath("valgrind.log");
     // libdbus forks to look for a session bus; that child is not the program.
     if (underValgrind)
-        program.start("valgrind", {"--leak-check=full", "--errors-for-leak-kinds=definite",
-                                   "--error-exitcode=99", "--child-silent-after-fork=yes",
-                                   "--suppressions=" VALGRIND_SUPPRESSIONS,
-                                   "--log-file=" + valgrindLog, ADDQUIZ_BINARY});
+        QVERIFY(run.start("valgrind", {"--leak-check=full", "--errors-for-leak-kinds=definite",
+                                       "--error-exitcode=99", "--child-silent-after-fork=yes",
+                                       "--suppressions=" VALGRIND_SUPPRESSIONS,
+                                       "--log-file=" + valgrindLog, ADDQUIZ_BINARY}));
     else
-        program.start(ADDQUIZ_BINARY, {});
-    QVERIFY(program.waitForStarted(5000));
-    const xcb_window_t window = x.waitForPaintedWindow("Form1", program, 60000, 500);
+        QVERIFY(run.start(ADDQUIZ_BINARY));
+    const xcb_window_t window = run.waitForWindow();
     QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
     qInfo("window mapped and painted %lld ms after start", clock.elapsed());
     // No window manager here: the window is unframed, so its outer size is the client's.
@@ -59,24 +58,23 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
     // library.
     const QList<QSize> iconSizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     QCOMPARE(x.iconSizes(window), iconSizes);
-    QFile maps(QString("/proc/%1/maps").arg(program.processId()));
+    QFile maps(QString("/proc/%1/maps").arg(run.process().processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY2(!maps.readAll().contains("svg"), "an SVG library is loaded");
 
-    x.sendDeleteWindow(window);
-    QVERIFY(program.waitForFinished(60000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const bool endedWithZero = run.close();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
     if (underValgrind) {
         QFile log(valgrindLog);
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray report = log.readAll();
-        QVERIFY2(program.exitCode() == 0, report.constData());
+        QVERIFY2(endedWithZero, report.constData());
         const auto summary = report.lastIndexOf("ERROR SUMMARY");
         qInfo("valgrind: %s",
               report.mid(summary, report.indexOf('\n', summary) - summary).constData());
     }
-    QCOMPARE(program.readAllStandardError(), QByteArray());
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(run.standardError(), QByteArray());
+    QCOMPARE(run.process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "programrun.h"
 #include "xserver.h"
 
 #include <QProcess>
@@ -66,13 +67,12 @@ void tst_ScreenFit::windowLiesWithinTheScreen()
     QVERIFY2(x.startWindowManager(), "openbox did not start");
     if (topPanel)
         QVERIFY2(x.addTopPanel(topPanel), "the work area stayed " + Describe(x.workArea()));
+    ProgramRun run(x);
     auto environment = x.clientEnvironment();
     environment.insert("QT_SCALE_FACTOR", scale);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ADDQUIZ_BINARY, {});
-    QVERIFY(program.waitForStarted(5000));
-    const xcb_window_t window = x.waitForPaintedWindow("Form1", program, 60000, 500);
+    run.process().setProcessEnvironment(environment);
+    QVERIFY(run.start(ADDQUIZ_BINARY));
+    const xcb_window_t window = run.waitForWindow();
     QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
 
     // Framed and fitted into the frame the moment after it is mapped. Scaled, Qt sizes and
@@ -81,9 +81,7 @@ void tst_ScreenFit::windowLiesWithinTheScreen()
     QTRY_VERIFY2_WITH_TIMEOUT(Near(x.frameGeometry(window), frame, slack),
                               Describe(x.frameGeometry(window)).constData(), 10000);
     qInfo("frame at %s", Describe(x.frameGeometry(window)).constData());
-    x.sendDeleteWindow(window);
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(run.close(), run.standardError().constData());
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenFit)

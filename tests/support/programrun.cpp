@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "programrun.h"
+
+ProgramRun::ProgramRun(XServer& x) : x_(x)
+{
+    process_.setProcessEnvironment(x.clientEnvironment());
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+bool ProgramRun::start(const QString& program, const QStringList& arguments)
+{
+    process_.start(program, arguments);
+    return process_.waitForStarted(5000);
+}
+
+xcb_window_t ProgramRun::waitForWindow(const QByteArray& title, int timeoutMs, int pollMicroseconds)
+{
+    window_ = x_.waitForPaintedWindow(title, process_, timeoutMs, pollMicroseconds);
+    return window_;
+}
+
+xcb_window_t ProgramRun::findWindow(const QByteArray& title)
+{
+    const xcb_window_t window = x_.findMappedWindow(title);
+    if (window == XCB_WINDOW_NONE || x_.isBlank(window))
+        return XCB_WINDOW_NONE;
+    return window_ = window;
+}
+
+bool ProgramRun::close(int timeoutMs)
+{
+    if (window_ != XCB_WINDOW_NONE)
+        x_.sendDeleteWindow(window_);
+    if (!process_.waitForFinished(timeoutMs)) {
+        process_.kill();
+        process_.waitForFinished();
+        return false;
+    }
+    return window_ != XCB_WINDOW_NONE && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+}
