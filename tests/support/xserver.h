@@ -18,7 +18,8 @@
 #include <xcb/xcb.h>
 
 // An Xvfb of the caller's own, on a free display, with a client connection to it.
-// Stopped, by its pid, when this goes.
+// Stopped, by its pid, when this goes. Starting the server is in xserver.cpp, finding its
+// windows in xwindows.cpp, and input through XTEST in xinput.cpp.
 class XServer
 {
 public:
