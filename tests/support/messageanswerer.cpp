@@ -13,20 +13,27 @@
 
 namespace {
 
-// The text of the box's label as it reaches the screen: rich text shows what it renders to.
+// A label's text as it reaches the screen: rich text shows what it renders to.
+QString ShownText(const QLabel& label)
+{
+    const auto format = label.textFormat();
+    const bool rich =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label.text()));
+    if (!rich)
+        return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
+
+// What the box shows in words: the text of each of its labels on screen (the icon's has none).
 QString ShownText(const QMessageBox& box)
 {
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label)
-        return {};
-    const auto format = label->textFormat();
-    const bool rich =
-        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    if (!rich)
-        return label->text();
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText();
+    QStringList texts;
+    for (const auto* label : box.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << ShownText(*label);
+    return texts.join('\n');
 }
 
 QStringList Spoken(QAccessibleInterface& face)
