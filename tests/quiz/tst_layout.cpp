@@ -23,31 +23,30 @@ private slots:
 
 void tst_Layout::controlsStandWhereDescribed_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("bounds");
     QTest::addColumn<bool>("sizesItself");
-    QTest::newRow("window") << "Form1" << QRect(192, 114, 696, 480) << false;
-    QTest::newRow("Label1") << "Label1" << QRect(112, 168, 9, 20) << true;
-    QTest::newRow("Label2") << "Label2" << QRect(112, 216, 9, 20) << true;
-    QTest::newRow("Label3") << "Label3" << QRect(376, 192, 8, 20) << true;
-    QTest::newRow("Label4") << "Label4" << QRect(283, 192, 83, 24) << true;
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(168, 128, 75, 25) << false;
-    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(320, 128, 75, 25) << false;
-    QTest::newRow("Edit1") << "Edit1" << QRect(144, 168, 121, 28) << false;
-    QTest::newRow("Edit2") << "Edit2" << QRect(144, 208, 121, 28) << false;
-    QTest::newRow("Edit3") << "Edit3" << QRect(408, 184, 121, 28) << false;
-    QTest::newRow("BitBtn3") << "BitBtn3" << QRect(448, 128, 75, 25) << false;
+    QTest::newRow("window") << QRect(192, 114, 696, 480) << false;
+    QTest::newRow("label a") << QRect(112, 168, 9, 20) << true;
+    QTest::newRow("label b") << QRect(112, 216, 9, 20) << true;
+    QTest::newRow("label c") << QRect(376, 192, 8, 20) << true;
+    QTest::newRow("arrow") << QRect(283, 192, 83, 24) << true;
+    QTest::newRow("draw") << QRect(168, 128, 75, 25) << false;
+    QTest::newRow("check") << QRect(320, 128, 75, 25) << false;
+    QTest::newRow("a") << QRect(144, 168, 121, 28) << false;
+    QTest::newRow("b") << QRect(144, 208, 121, 28) << false;
+    QTest::newRow("c") << QRect(408, 184, 121, 28) << false;
+    QTest::newRow("reveal") << QRect(448, 128, 75, 25) << false;
 }
 
 void tst_Layout::controlsStandWhereDescribed()
 {
-    QFETCH(QString, name);
     QFETCH(QRect, bounds);
     QFETCH(bool, sizesItself);
-    auto* widget = Widget(name);
+    const QString role = QTest::currentDataTag();
+    auto* widget = role == "window" ? quiz.window() : quiz.control(role);
     QVERIFY(widget);
     QRect actual = widget->frameGeometry();
-    if (name == "Form1" && QGuiApplication::platformName() == "wayland") {
+    if (role == "window" && QGuiApplication::platformName() == "wayland") {
         QCOMPARE(actual.size(), bounds.size());
         QSKIP("A Wayland client cannot place its window nor learn where the compositor put it");
     }
@@ -67,41 +66,31 @@ void tst_Layout::controlsStandWhereDescribed()
 
 void tst_Layout::captionsAndFonts_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("red");
-    QTest::newRow("Label1") << "Label1"
-                            << "a" << 16 << false << false;
-    QTest::newRow("Label2") << "Label2"
-                            << "b" << 16 << false << false;
-    QTest::newRow("Label3") << "Label3"
-                            << "c" << 16 << false << false;
-    QTest::newRow("Label4") << "Label4"
-                            << "---------->" << 19 << true << true;
-    QTest::newRow("BitBtn1") << "BitBtn1"
-                             << "随机" << 11 << false << false;
-    QTest::newRow("BitBtn2") << "BitBtn2"
-                             << "结果如何？" << 11 << false << false;
-    QTest::newRow("BitBtn3") << "BitBtn3"
-                             << "正确答案" << 11 << false << false;
-    QTest::newRow("Edit1") << "Edit1"
-                           << "0" << 16 << false << false;
-    QTest::newRow("Edit2") << "Edit2"
-                           << "0" << 16 << false << false;
-    QTest::newRow("Edit3") << "Edit3"
-                           << "" << 16 << false << false;
+    // clang-format off
+    QTest::newRow("label a") << "a"           << 16 << false << false;
+    QTest::newRow("label b") << "b"           << 16 << false << false;
+    QTest::newRow("label c") << "c"           << 16 << false << false;
+    QTest::newRow("arrow")   << "---------->" << 19 << true  << true;
+    QTest::newRow("draw")    << "随机"        << 11 << false << false;
+    QTest::newRow("check")   << "结果如何？"  << 11 << false << false;
+    QTest::newRow("reveal")  << "正确答案"    << 11 << false << false;
+    QTest::newRow("a")       << "0"           << 16 << false << false;
+    QTest::newRow("b")       << "0"           << 16 << false << false;
+    QTest::newRow("c")       << ""            << 16 << false << false;
+    // clang-format on
 }
 
 void tst_Layout::captionsAndFonts()
 {
-    QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, red);
-    auto* widget = Widget(name);
+    auto* widget = quiz.control(QTest::currentDataTag());
     const QString shown = widget->property("text").toString();
     QCOMPARE(shown, text);
     QCOMPARE(widget->font().pixelSize(), pixelSize);

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <initializer_list>
 #include <stdexcept>
-#include <utility>
 
 Quiz::Quiz() = default;
 
@@ -92,12 +91,12 @@ void Quiz::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void Quiz::giveFocus(QWidget* control)
 {
-    this->control(control).SetFocus();
+    layerControl(control).SetFocus();
 }
 
 void Quiz::write(QLineEdit* field, const QString& text)
 {
-    dynamic_cast<TEdit&>(control(field)).SetText(text.toStdString());
+    dynamic_cast<TEdit&>(layerControl(field)).SetText(text.toStdString());
 }
 
 void Quiz::showRevealButton()
@@ -105,7 +104,7 @@ void Quiz::showRevealButton()
     form().BitBtn3->SetVisible(true);
 }
 
-TWinControl& Quiz::control(const QWidget* widget) const
+TWinControl& Quiz::layerControl(const QWidget* widget) const
 {
     for (TWinControl* control :
          std::initializer_list<TWinControl*>{form().Edit1, form().Edit2, form().Edit3,
@@ -121,13 +120,28 @@ QString Quiz::focused() const
     const QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return {};
-    const std::pair<QWidget*, const char*> roles[] = {
-        {aField(), "a"},        {bField(), "b"},          {answerField(), "c"},
-        {drawButton(), "draw"}, {checkButton(), "check"}, {revealButton(), "reveal"}};
-    for (const auto& [widget, role] : roles)
+    for (const auto& [role, widget] : roles())
         if (widget == focus)
             return role;
     return focus->objectName();
+}
+
+QWidget* Quiz::control(const QString& role) const
+{
+    for (const auto& [name, widget] : roles())
+        if (name == role)
+            return widget;
+    return nullptr;
+}
+
+QList<std::pair<QString, QWidget*>> Quiz::roles() const
+{
+    const TForm1& f = form();
+    return {{"a", f.Edit1->Handle()},        {"b", f.Edit2->Handle()},
+            {"c", f.Edit3->Handle()},        {"draw", f.BitBtn1->Handle()},
+            {"check", f.BitBtn2->Handle()},  {"reveal", f.BitBtn3->Handle()},
+            {"label a", f.Label1->Handle()}, {"label b", f.Label2->Handle()},
+            {"label c", f.Label3->Handle()}, {"arrow", f.Label4->Handle()}};
 }
 
 QString Quiz::a() const

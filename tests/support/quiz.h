@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The quiz window as the program starts it, the main window, and a user in front of it. Every
@@ -49,9 +50,12 @@ public:
     QString b() const;
     QString answer() const;
     bool revealShown() const;
-    // The control that has the keyboard focus, by its role: "a", "b", "c", "draw", "check" or
-    // "reveal"; any other widget by its object name; empty when none has the focus.
+    // The control that has the keyboard focus, by its role; any other widget by its object
+    // name; empty when none has the focus.
     QString focused() const;
+    // A control of the window by its role: the fields "a", "b" and "c", the buttons "draw",
+    // "check" and "reveal", the labels "label a", "label b" and "label c", and the "arrow".
+    QWidget* control(const QString& role) const;
     QStringList messages() const; // the texts of the message windows, in order
     const std::vector<ShownMessage>& shown() const;
     MessageAnswerer& answerer() { return *answerer_; }
@@ -66,7 +70,8 @@ public:
     TForm1& form() const;
 
 private:
-    TWinControl& control(const QWidget* widget) const;
+    QList<std::pair<QString, QWidget*>> roles() const;
+    TWinControl& layerControl(const QWidget* widget) const;
     template <class W, class C> W* widget(C* TForm1::*control) const
     {
         return qobject_cast<W*>((form().*control)->Handle());

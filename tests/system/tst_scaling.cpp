@@ -71,16 +71,16 @@ void tst_Scaling::controlsDoNotOverlap()
 
 void tst_Scaling::captionsFit_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "BitBtn1", "BitBtn2",
-                             "BitBtn3", "Edit1", "Edit2", "Edit3"})
-        QTest::newRow(name) << name;
+    QTest::addColumn<QString>("role");
+    for (const char* role :
+         {"label a", "label b", "label c", "arrow", "draw", "check", "reveal", "a", "b", "c"})
+        QTest::newRow(role) << role;
 }
 
 void tst_Scaling::captionsFit()
 {
-    QFETCH(QString, name);
-    QWidget* widget = Widget(name);
+    QFETCH(QString, role);
+    QWidget* widget = quiz.control(role);
     const QFontMetrics metrics(widget->font());
     QRect room;
     QString text;
