@@ -141,9 +141,9 @@ private slots:
 void tst_MessageForm::wideEnoughForTheCaption_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("答对了") << Says::right;
-    QTest::newRow("答错了") << Says::wrong;
-    QTest::newRow("请输入数值!") << Says::blank;
+    QTest::newRow("verdict, right") << Says::right;
+    QTest::newRow("verdict, wrong") << Says::wrong;
+    QTest::newRow("blank answer") << Says::blank;
     QTest::newRow("error report") << Says::notANumber("x");
 }
 
@@ -193,8 +193,8 @@ void tst_MessageForm::evenMarginsAndOkCentred_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stop");
-    QTest::newRow("verdict") << "答对了" << false;
-    QTest::newRow("filter message") << "屁股发痒了吧，输数字哦!" << false;
+    QTest::newRow("verdict") << Says::right << false;
+    QTest::newRow("filter message") << Says::digitsOnly << false;
     QTest::newRow("short report") << Says::notANumber("x") << true;
     QTest::newRow("wide report") << Says::notANumber(QString(120, '7')) << true;
     QTest::newRow("wide message") << QString(120, '7') << false;
@@ -224,7 +224,7 @@ void tst_MessageForm::oneButtonReadingOk()
 void tst_MessageForm::showsTextAsWritten_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain") << "答对了";
+    QTest::newRow("plain") << Says::right;
     QTest::newRow("a tag") << "<b>3</b>";
     QTest::newRow("a tag after a quote") << Says::notANumber("<b>3</b>");
     QTest::newRow("an entity") << "&lt;7&gt;";
