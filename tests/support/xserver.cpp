@@ -93,6 +93,10 @@ bool XServer::addTopPanel(int height)
         0, 0, uint32_t(height), 0, 0, 0, 0, 0, 0, uint32_t(screen.width() - 1), 0, 0};
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"),
                         XCB_ATOM_CARDINAL, 32, 12, strut);
+    // Where the panel asks to be (USPosition | PPosition): openbox would place it elsewhere.
+    const uint32_t hints[18] = {1 | 4, 0, 0, uint32_t(screen.width()), uint32_t(height)};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     // openbox, just started, can miss a window mapped at once; mapped again, it takes it.
     for (int attempt = 0; attempt < 20; ++attempt) {
         xcb_unmap_window(connection_, panel);
