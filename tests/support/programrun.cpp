@@ -4,9 +4,14 @@
 
 #include "programrun.h"
 
-ProgramRun::ProgramRun(XServer& x) : x_(x)
+ProgramRun::ProgramRun(XServer& x) : x_(&x)
 {
     process_.setProcessEnvironment(x.clientEnvironment());
+}
+
+ProgramRun::ProgramRun(const QProcessEnvironment& environment)
+{
+    process_.setProcessEnvironment(environment);
 }
 
 ProgramRun::~ProgramRun()
@@ -23,16 +28,28 @@ bool ProgramRun::start(const QString& program, const QStringList& arguments)
     return process_.waitForStarted(5000);
 }
 
+bool ProgramRun::runToEnd(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    process_.start(program, arguments);
+    if (!process_.waitForFinished(timeoutMs)) {
+        process_.kill();
+        process_.waitForFinished();
+        return false;
+    }
+    return process_.exitStatus() == QProcess::NormalExit;
+}
+
 xcb_window_t ProgramRun::waitForWindow(const QByteArray& title, int timeoutMs, int pollMicroseconds)
 {
-    window_ = x_.waitForPaintedWindow(title, process_, timeoutMs, pollMicroseconds);
+    window_ = x_ ? x_->waitForPaintedWindow(title, process_, timeoutMs, pollMicroseconds)
+                 : xcb_window_t(XCB_WINDOW_NONE);
     return window_;
 }
 
 xcb_window_t ProgramRun::findWindow(const QByteArray& title)
 {
-    const xcb_window_t window = x_.findMappedWindow(title);
-    if (window == XCB_WINDOW_NONE || x_.isBlank(window))
+    const xcb_window_t window = x_ ? x_->findMappedWindow(title) : xcb_window_t(XCB_WINDOW_NONE);
+    if (window == XCB_WINDOW_NONE || x_->isBlank(window))
         return XCB_WINDOW_NONE;
     return window_ = window;
 }
@@ -40,7 +57,7 @@ xcb_window_t ProgramRun::findWindow(const QByteArray& title)
 bool ProgramRun::close(int timeoutMs)
 {
     if (window_ != XCB_WINDOW_NONE)
-        x_.sendDeleteWindow(window_);
+        x_->sendDeleteWindow(window_);
     if (!process_.waitForFinished(timeoutMs)) {
         process_.kill();
         process_.waitForFinished();

@@ -19,6 +19,8 @@ class ProgramRun
 public:
     // With the server's client environment; change it through process() before start.
     explicit ProgramRun(XServer& x);
+    // For a run that opens no window, with or without a display, in that environment.
+    explicit ProgramRun(const QProcessEnvironment& environment);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -27,6 +29,9 @@ public:
     // Whether it started. A wrapper such as valgrind goes first, the program among its
     // arguments.
     bool start(const QString& program, const QStringList& arguments = {});
+    // Starts it and waits for it to end by itself, and kills it when it does not (a window
+    // that opened would keep it running); whether it ended with an exit code.
+    bool runToEnd(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
     // The window with that title once it is mapped and painted; XCB_WINDOW_NONE when the
     // program ends or the time runs out first.
     xcb_window_t waitForWindow(const QByteArray& title = "Form1", int timeoutMs = 60000,
@@ -37,10 +42,12 @@ public:
     // Closes the window found, waits for the program to end, and kills it when it does not;
     // whether it ended by itself with exit code 0.
     bool close(int timeoutMs = 60000);
+    QByteArray standardOutput() { return process_.readAllStandardOutput(); }
     QByteArray standardError() { return process_.readAllStandardError(); }
+    int exitCode() const { return process_.exitCode(); }
 
 private:
-    XServer& x_;
+    XServer* x_ = nullptr;
     QProcess process_;
     xcb_window_t window_ = XCB_WINDOW_NONE;
 };

@@ -35,31 +35,6 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
-struct Finished
-{
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the program to its end; a window that opened would keep it running into the timeout.
-bool RunToEnd(const QStringList& arguments, const QProcessEnvironment& environment,
-              Finished& result)
-{
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(ADDQUIZ_BINARY, arguments);
-    if (!program.waitForFinished(20000)) {
-        program.kill();
-        program.waitForFinished();
-        return false;
-    }
-    if (program.exitStatus() != QProcess::NormalExit)
-        return false;
-    result = {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
-    return true;
-}
-
 QList<QByteArray> Lines(const QByteArray& text)
 {
     QList<QByteArray> lines = text.split('\n');
@@ -86,7 +61,7 @@ void tst_Desktop::displayLostEndsWithCodeOne()
     QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.standardError(),
              QByteArray("The X11 connection broke (error 1). Did the X11 server die?\n"));
-    QCOMPARE(run.process().exitCode(), 1);
+    QCOMPARE(run.exitCode(), 1);
 }
 
 void tst_Desktop::noDisplayIsOneLine_data()
@@ -119,18 +94,19 @@ void tst_Desktop::noDisplayIsOneLine()
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     for (const QString& setting : settings)
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    Finished run;
-    QVERIFY2(RunToEnd(arguments, environment, run), "did not end by itself with an exit code");
+    ProgramRun run(environment);
+    QVERIFY2(run.runToEnd(ADDQUIZ_BINARY, arguments), "did not end by itself with an exit code");
     // Qt may say first what it could not connect to; nothing else may stand there.
-    const auto lines = Lines(run.err);
-    QVERIFY2(!lines.isEmpty() && lines.size() <= 2, run.err.constData());
+    const QByteArray err = run.standardError();
+    const auto lines = Lines(err);
+    QVERIFY2(!lines.isEmpty() && lines.size() <= 2, err.constData());
     QCOMPARE(lines.last(), line);
     if (lines.size() == 2)
         QVERIFY2(lines.first().contains("connect to display") ||
                      lines.first().contains("wl_display"),
-                 run.err.constData());
-    QCOMPARE(run.out, QByteArray());
-    QCOMPARE(run.exitCode, 1);
+                 err.constData());
+    QCOMPARE(run.standardOutput(), QByteArray());
+    QCOMPARE(run.exitCode(), 1);
 }
 
 void tst_Desktop::answersOptionsWithoutAWindow_data()
@@ -181,18 +157,19 @@ void tst_Desktop::answersOptionsWithoutAWindow()
     if (onDisplay)
         QVERIFY2(x.isRunning(), "Xvfb did not start");
 
-    Finished run;
-    QVERIFY2(RunToEnd(arguments, onDisplay ? x.clientEnvironment() : WithoutDisplay(), run),
+    ProgramRun run(onDisplay ? x.clientEnvironment() : WithoutDisplay());
+    QVERIFY2(run.runToEnd(ADDQUIZ_BINARY, arguments),
              "did not end by itself with an exit code: a window opened, or it crashed");
+    const QByteArray out = run.standardOutput(), err = run.standardError();
     for (const QByteArray& text : inOut)
-        QVERIFY2(run.out.contains(text), run.out.constData());
+        QVERIFY2(out.contains(text), out.constData());
     if (inOut.isEmpty())
-        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(out, QByteArray());
     if (inErr.isEmpty())
-        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(err, QByteArray());
     else
-        QCOMPARE(Lines(run.err), QList<QByteArray>{inErr});
-    QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(Lines(err), QList<QByteArray>{inErr});
+    QCOMPARE(run.exitCode(), exitCode);
 }
 
 void tst_Desktop::takesQtsOwnOptions_data()

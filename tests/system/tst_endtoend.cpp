@@ -74,7 +74,7 @@ void tst_EndToEnd::startsShowsAndClosesCleanly()
               report.mid(summary, report.indexOf('\n', summary) - summary).constData());
     }
     QCOMPARE(run.standardError(), QByteArray());
-    QCOMPARE(run.process().exitCode(), 0);
+    QCOMPARE(run.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_EndToEnd)
