@@ -7,6 +7,7 @@
 #include "forms/dialogs.h"
 #include "forms/exceptions.h"
 #include "forms/form.h"
+#include "forms/private/accessibility.h"
 #include "forms/private/commandline.h"
 #include "forms/private/messageboxcache.h"
 #include "forms/private/platformstart.h"
@@ -120,6 +121,7 @@ void TApplication::Initialize(int& argc, char** argv)
         toolkit_ = std::make_unique<Toolkit>(argc, argv);
     }
     LoadIcon();
+    InstallAccessibility();
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
     if (toolkit_->qtWords.load(QStringLiteral("qtbase_zh_CN"),

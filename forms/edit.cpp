@@ -5,11 +5,14 @@
 #include "forms/edit.h"
 
 #include "forms/formreader.h"
+#include "forms/private/accessibility.h"
 #include "forms/private/dispatch.h"
 #include "forms/private/qtbridge.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -111,6 +114,12 @@ protected:
         QInputMethodEvent close;
         close.setCommitString(QString(), e->replacementStart(), e->replacementLength());
         QLineEdit::inputMethodEvent(&close);
+        // A commit with nothing composed after it ends the composition: the input method
+        // forgets it before a handler can open a message. IBus keeps the text it commits until
+        // this event returns, and commits it again when the message takes the focus, which
+        // would refuse it again, without end.
+        if (e->preeditString().isEmpty())
+            QGuiApplication::inputMethod()->reset();
         TypeEach(e->commitString().toStdU32String());
         QInputMethodEvent preedit(e->preeditString(), e->attributes());
         QLineEdit::inputMethodEvent(&preedit);
@@ -125,6 +134,12 @@ protected:
                                (QGuiApplication::mouseButtons() & Qt::LeftButton);
         if (!leftClick)
             selectAll();
+        // Qt tells screen readers of the new focus only once this returns, after the
+        // selection; Orca would read the selection first, as news of the field it leaves, and
+        // the field's name last. Told of the selection again after the focus, it reads the
+        // name and value first: it skips the earlier of two reports about one field.
+        QMetaObject::invokeMethod(
+            this, [this] { ReportSelection(this); }, Qt::QueuedConnection);
     }
 
 private:
@@ -156,7 +171,13 @@ std::string TEdit::Text() const
 
 void TEdit::SetText(const std::string& text)
 {
-    Widget().setText(ToQString(text));
+    EditWidget& field = Widget();
+    field.setText(ToQString(text));
+    // Where the focus is, a screen reader reads the change itself; elsewhere it says nothing
+    // of a field it is not in.
+    if (announceChanges_ && field.isVisible() && !field.hasFocus())
+        if (auto* described = QAccessible::queryAccessibleInterface(&field))
+            Announce(&field, described->text(QAccessible::Name) + ' ' + field.text());
 }
 
 void TEdit::SelectAll()
@@ -190,6 +211,8 @@ bool TEdit::ReadProperty(const TPropertyReader& p)
         OnKeyPress = p.KeyPressEvent();
     else if (p.Name() == "InputHint")
         ReadInputHint(p);
+    else if (p.Name() == "AnnounceChanges")
+        announceChanges_ = p.Boolean();
     else
         return TWinControl::ReadProperty(p);
     return true;

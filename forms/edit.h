@@ -34,4 +34,8 @@ private:
     void ReadInputHint(const TPropertyReader& property);
     // Runs OnKeyPress; false when it failed, in which case the key counts as discarded.
     bool KeyPress(char32_t& key);
+
+    // The description's AnnounceChanges: text that the program writes into the field while
+    // the focus is elsewhere is said by screen readers, with the field's name.
+    bool announceChanges_ = false;
 };

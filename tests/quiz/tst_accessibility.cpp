@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLineEdit>
+#include <chrono>
+#include <future>
+#include <thread>
 
 // What a screen reader and an input method learn of the window.
 class tst_Accessibility : public QuizTest
@@ -18,8 +21,12 @@ class tst_Accessibility : public QuizTest
 private slots:
     void everyControlHasRoleAndName_data();
     void everyControlHasRoleAndName();
-    void messageWindowIsAnAlertWithItsText_data();
-    void messageWindowIsAnAlertWithItsText();
+    void verdictIsADialogAndOnlyAFailureAnAlert_data();
+    void verdictIsADialogAndOnlyAFailureAnAlert();
+    void fieldValueIsReadWhole_data();
+    void fieldValueIsReadWhole();
+    void wordAtTheEndOfAFieldDoesNotHang_data();
+    void wordAtTheEndOfAFieldDoesNotHang();
     void answerFieldAsksInputMethodsForDigits_data();
     void answerFieldAsksInputMethodsForDigits();
 };
@@ -30,7 +37,7 @@ void tst_Accessibility::everyControlHasRoleAndName_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     // Qt gives a plain top-level widget the client role; bridges announce it as the frame.
-    QTest::newRow("window") << "Form1" << QAccessible::Client << "Form1";
+    QTest::newRow("window by what it is") << "Form1" << QAccessible::Client << "加法练习";
     QTest::newRow("Edit1 by its label") << "Edit1" << QAccessible::EditableText << "a";
     QTest::newRow("Edit2 by its label") << "Edit2" << QAccessible::EditableText << "b";
     QTest::newRow("Edit3 by its label") << "Edit3" << QAccessible::EditableText << "c";
@@ -53,25 +60,91 @@ void tst_Accessibility::everyControlHasRoleAndName()
     QCOMPARE(face->text(QAccessible::Name), name);
 }
 
-void tst_Accessibility::messageWindowIsAnAlertWithItsText_data()
+void tst_Accessibility::verdictIsADialogAndOnlyAFailureAnAlert_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("text");
-    QTest::newRow("verdict") << "0" << Says::right;
-    QTest::newRow("error report") << "x" << Says::notANumber("x");
+    QTest::addColumn<QAccessible::Role>("role");
+    // Orca says 警告 before an alert's text: right for a failure, not for 答对了.
+    QTest::newRow("verdict") << "0" << Says::right << QAccessible::Dialog;
+    QTest::newRow("blank answer") << "" << Says::blank << QAccessible::Dialog;
+    QTest::newRow("error report") << "x" << Says::notANumber("x") << QAccessible::AlertMessage;
 }
 
-void tst_Accessibility::messageWindowIsAnAlertWithItsText()
+void tst_Accessibility::verdictIsADialogAndOnlyAFailureAnAlert()
 {
     QFETCH(QString, answer);
     QFETCH(QString, text);
+    QFETCH(QAccessible::Role, role);
     quiz.check(answer);
     QCOMPARE(quiz.messages(), QStringList{text});
     // As a screen reader found it while it was open.
     const auto& shown = quiz.shown().front();
-    QVERIFY2(shown.role == QAccessible::AlertMessage || shown.role == QAccessible::Dialog,
-             qPrintable(QString::number(shown.role)));
+    QCOMPARE(shown.role, role);
     QVERIFY2(shown.spoken.contains(text), qPrintable(shown.spoken.join('|')));
+}
+
+void tst_Accessibility::fieldValueIsReadWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one digit") << "7";
+    QTest::newRow("two digits") << "12";
+    QTest::newRow("ideographs") << "三十";
+}
+
+// Orca builds a field's line from its text-attribute runs: a run of no length loses the last
+// character, and a lone digit is not read at all.
+void tst_Accessibility::fieldValueIsReadWhole()
+{
+    QFETCH(QString, text);
+    auto* field = quiz.answerField();
+    field->setText(text);
+    QAccessibleTextInterface* described =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    QVERIFY(described);
+    for (int offset = 0; offset < text.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        described->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text.size());
+    }
+    QCOMPARE(described->text(0, described->characterCount()), text);
+}
+
+void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang_data()
+{
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("word at the end") << QAccessible::WordBoundary << 2;
+    QTest::newRow("word at the end, as -1") << QAccessible::WordBoundary << -1;
+    QTest::newRow("sentence at the end") << QAccessible::SentenceBoundary << 2;
+    QTest::newRow("character at the end") << QAccessible::CharBoundary << 2;
+}
+
+// Qt's search for the word at the very end of a text never returns; a screen reader asking
+// for it would leave the window dead. The question runs on a thread of its own, so that a
+// hang fails the test instead of stopping the suite.
+void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang()
+{
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, offset);
+    auto* field = quiz.answerField();
+    field->setText("12");
+    QAccessibleTextInterface* described =
+        QAccessible::queryAccessibleInterface(field)->textInterface();
+    auto answer = std::make_shared<std::promise<QString>>();
+    std::future<QString> word = answer->get_future();
+    std::thread([described, boundary, offset, answer] {
+        int start = -1;
+        int end = -1;
+        answer->set_value(described->textAtOffset(offset, boundary, &start, &end));
+    }).detach();
+    if (word.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        qCritical("textAtOffset did not return within 5 s");
+        std::_Exit(EXIT_FAILURE);
+    }
+    QCOMPARE(word.get(), QString());
 }
 
 void tst_Accessibility::answerFieldAsksInputMethodsForDigits_data()

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/private/accessibility.h"
+
+#include "forms/private/accessiblefield.h"
+#include "forms/private/messagebox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// A message window as a dialog, its text as its description: Orca reads a dialog's
+// description when it opens, as it does an alert's text, without saying 警告 first.
+class AccessibleMessage : public QAccessibleWidget
+{
+public:
+    explicit AccessibleMessage(QMessageBox* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Description)
+            return static_cast<QMessageBox*>(widget())->text();
+        return QAccessibleWidget::text(type);
+    }
+};
+
+QAccessibleInterface* Describe(const QString&, QObject* object)
+{
+    if (auto* box = dynamic_cast<MessageBox*>(object))
+        return box->icon() == QMessageBox::Critical ? nullptr : new AccessibleMessage(box);
+    if (auto* field = qobject_cast<QLineEdit*>(object))
+        return new AccessibleField(field);
+    return nullptr;
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before Qt 6.8 there is no announcement. Orca reads a notice when it shows, wherever the
+// focus is: an object with the notification role and the text as its name, shown for the
+// moment it takes to tell, drawn nowhere.
+class Notice : public QWidget
+{
+public:
+    explicit Notice(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setFixedSize(0, 0);
+    }
+};
+
+class AccessibleNotice : public QAccessibleWidget
+{
+public:
+    explicit AccessibleNotice(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification)
+    {}
+};
+
+QAccessibleInterface* DescribeNotice(const QString&, QObject* object)
+{
+    if (auto* notice = dynamic_cast<Notice*>(object))
+        return new AccessibleNotice(notice);
+    return nullptr;
+}
+#endif
+
+} // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Describe);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installFactory(DescribeNotice);
+#endif
+}
+
+void ReportSelection(QLineEdit* field)
+{
+    if (!field->hasSelectedText()) {
+        QAccessibleTextCursorEvent cursor(field, field->cursorPosition());
+        QAccessible::updateAccessibility(&cursor);
+        return;
+    }
+    QAccessibleTextSelectionEvent selection(field, field->selectionStart(), field->selectionEnd());
+    selection.setCursorPosition(field->cursorPosition());
+    QAccessible::updateAccessibility(&selection);
+}
+
+void Announce(QWidget* source, const QString& text)
+{
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(source, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // One notice per window, shown anew for each text.
+    QWidget* window = source->window();
+    Notice* notice = nullptr;
+    for (QObject* child : window->children())
+        if ((notice = dynamic_cast<Notice*>(child)))
+            break;
+    if (!notice)
+        notice = new Notice(window);
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+#endif
+}
