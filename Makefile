@@ -12,6 +12,7 @@
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 # make test-licences  every file carries its licence (reuse lint)
+# make test-access  ibus, fcitx5 and Orca, the real clients, on desktops the tests start
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
@@ -76,6 +77,13 @@ build-asan: setup
 
 setup:
 	@tools/install-packages debian-packages.txt
+
+# Installs the clients (debian-packages-access.txt) and the Chinese locale they run under.
+.PHONY: test-access
+test-access: build
+	@tools/install-packages debian-packages-access.txt
+	@tools/make-locale zh_CN.UTF-8
+	ctest --preset access
 
 .PHONY: test-licences
 test-licences: setup
