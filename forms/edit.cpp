@@ -125,6 +125,13 @@ protected:
         QLineEdit::inputMethodEvent(&preedit);
     }
 
+    // Qt clears the selection of the field left before it reports the new focus, and Orca
+    // says "文本已取消选中" before the new name. Nobody needs to hear of it: the field is left.
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        WithoutSelectionReports([&] { QLineEdit::focusOutEvent(e); });
+    }
+
     void focusInEvent(QFocusEvent* e) override
     {
         QLineEdit::focusInEvent(e);

@@ -70,6 +70,20 @@ QAccessibleInterface* DescribeNotice(const QString&, QObject* object)
 }
 #endif
 
+QAccessible::UpdateHandler outerHandler = nullptr;
+
+// Passes on every report but those of selections and cursors; with no handler of its own,
+// Qt hands a report to the platform's bridge.
+void DropSelectionReports(QAccessibleEvent* event)
+{
+    const auto type = event->type();
+    if (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved)
+        return;
+    const auto self = QAccessible::installUpdateHandler(outerHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
 } // namespace
 
 void InstallAccessibility()
@@ -90,6 +104,13 @@ void ReportSelection(QLineEdit* field)
     QAccessibleTextSelectionEvent selection(field, field->selectionStart(), field->selectionEnd());
     selection.setCursorPosition(field->cursorPosition());
     QAccessible::updateAccessibility(&selection);
+}
+
+void WithoutSelectionReports(const std::function<void()>& action)
+{
+    outerHandler = QAccessible::installUpdateHandler(DropSelectionReports);
+    action();
+    QAccessible::installUpdateHandler(outerHandler);
 }
 
 void Announce(QWidget* source, const QString& text)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 class QString;
@@ -16,6 +18,9 @@ void InstallAccessibility();
 
 // Tells screen readers of the field's selection, or of its cursor where nothing is selected.
 void ReportSelection(QLineEdit* field);
+
+// Runs the action without telling screen readers of the selections and cursors it moves.
+void WithoutSelectionReports(const std::function<void()>& action);
 
 // Has screen readers say the text without taking the focus from where it is.
 void Announce(QWidget* source, const QString& text);

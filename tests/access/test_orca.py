@@ -71,7 +71,9 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         self.assertSpoken("45", said[name:])
 
     def test_4_wrong_answer_is_no_warning(self):
-        self.say("Tab")
+        # Out of b, whose 45 stands selected, into c.
+        said = [line for line in self.say("Tab") if line != "制表符"]
+        self.assertTrue(said and said[0].startswith("c "), said)
         self.say(text="12")
         said = self.say("Tab", "Tab", "space")
         self.assertSpoken("答错了", said)
