@@ -21,7 +21,7 @@ class CommitIntoAnswerField:
         raise NotImplementedError
 
     def activate_input_method(self, desktop):
-        pass
+        """Waits until the input method composes in c."""
 
     def setUp(self):
         self.desktop = Desktop()
@@ -60,10 +60,10 @@ class Fcitx5WithPinyin(CommitIntoAnswerField, unittest.TestCase):
         return desktop.start_fcitx5()
 
     def activate_input_method(self, desktop):
-        # As Ctrl+Space does, in case the profile left the keyboard first.
-        time.sleep(1)
-        desktop.run(["fcitx5-remote", "-o"], check=False)
-        time.sleep(0.5)
+        # The profile has pinyin on from the start: wait until the field's input context
+        # exists and fcitx5 says it is active (2) there.
+        self.assertTrue(wait_until(lambda: desktop.run(["fcitx5-remote"], check=False)
+                                   .stdout.strip() == "2", 10, 0.1))
 
 
 if __name__ == "__main__":
