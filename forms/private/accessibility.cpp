@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 
 namespace {

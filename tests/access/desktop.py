@@ -116,10 +116,11 @@ class Desktop:
     def start_window_manager(self):
         self.start("openbox", ["openbox", "--sm-disable"])
         # Openbox marks the root window once it manages windows.
-        if not wait_until(lambda: "_NET_SUPPORTING_WM_CHECK" in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout
-                and "not found" not in self.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False).stdout, 10):
+        def managing():
+            mark = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+            return mark.returncode == 0 and "window id" in mark.stdout
+
+        if not wait_until(managing, 10):
             raise RuntimeError("openbox did not start:\n" + self.log("openbox"))
 
     def start_sound(self):
