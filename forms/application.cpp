@@ -8,49 +8,24 @@
 #include "forms/exceptions.h"
 #include "forms/form.h"
 #include "forms/private/accessibility.h"
+#include "forms/private/answer.h"
 #include "forms/private/commandline.h"
+#include "forms/private/executablepath.h"
+#include "forms/private/mainicon.h"
 #include "forms/private/messageboxcache.h"
 #include "forms/private/platformstart.h"
-#include "forms/private/pngimage.h"
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QPixmap>
-#include <QResource>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
-
-// The program's icon resource: PNGs at the sizes window managers ask for. Neither the icon
-// theme's index nor any image plugin is read for it, and every size goes out with the window.
-void LoadIcon()
-{
-    QIcon icon;
-    QDirIterator pictures(QStringLiteral(":/icons/MAINICON"));
-    // Kept as decoded: Qt would premultiply the pictures, and undo that again for each size,
-    // on each window it sets the icon on, three times for every message window.
-    while (pictures.hasNext())
-        icon.addPixmap(QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData()),
-                                          Qt::NoFormatConversion));
-    QApplication::setWindowIcon(icon);
-}
-
-// readlink rather than std::filesystem, whose code would cost the program 128 KiB of memory.
-std::string ExecutablePath()
-{
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    path.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    return path;
-}
 
 // Qt keeps references to the arguments for the life of the application.
 int noArgumentCount = 1;
@@ -73,7 +48,7 @@ struct TApplication::Toolkit
 
 std::string ApplicationTitle(std::string_view executablePath)
 {
-    auto slash = executablePath.rfind('/');
+    auto slash = executablePath.rfind(pathSeparator);
     auto name = executablePath.substr(slash == executablePath.npos ? 0 : slash + 1);
     name = name.substr(0, name.find('.'));
     QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -109,7 +84,7 @@ void TApplication::Initialize(int& argc, char** argv)
         return;
     CommandLine commandLine(title_, argc, argv);
     if (auto answer = commandLine.Answer()) {
-        std::fputs(answer->c_str(), stdout);
+        TellAnswer(title_, *answer);
         std::exit(EXIT_SUCCESS);
     }
     if (auto complaint = commandLine.Complaint()) {
@@ -120,7 +95,7 @@ void TApplication::Initialize(int& argc, char** argv)
         PlatformStart start(title_, commandLine.DisplayArgument());
         toolkit_ = std::make_unique<Toolkit>(argc, argv);
     }
-    LoadIcon();
+    QApplication::setWindowIcon(MainIcon());
     InstallAccessibility();
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -129,11 +104,12 @@ void TApplication::Initialize(int& argc, char** argv)
         QCoreApplication::installTranslator(&toolkit_->qtWords);
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
     // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
-    // captions never take Japanese glyph forms or turn into boxes.
+    // captions never take Japanese glyph forms or turn into boxes; Windows' own come last.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("WenQuanYi Micro Hei"),
-                                QStringLiteral("Noto Sans CJK SC")});
+                                QStringLiteral("Noto Sans CJK SC"),
+                                QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
 }
 
 void TApplication::AddForm(const std::function<TForm*()>& create)

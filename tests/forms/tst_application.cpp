@@ -5,6 +5,7 @@
 #include "forms/bitbtn.h"
 #include "forms/exceptions.h"
 #include "forms/form.h"
+#include "forms/private/executablepath.h"
 #include "messageanswerer.h"
 #include "testmain.h"
 
@@ -62,13 +63,17 @@ void tst_Application::title_data()
     QTest::newRow("UTF-8, later lowered")       << "/opt/xÄÖ"           << "xäö";
     QTest::newRow("ideographs")                 << "/opt/加法练习.exe"  << "加法练习";
     QTest::newRow("first beyond 16 bits")       << "/opt/𝐀BC"           << "𝐀bc";
+    QTest::newRow("drive and user folder")      << "C:/Users/小明/AppData/Local/Programs/addquiz/addquiz.exe"
+                                                << "addquiz";
     // clang-format on
 }
 
+// The rows' folders end in "/", which stands for the platform's own separator: "\" on Windows.
 void tst_Application::title()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
+    path.replace('/', QChar(pathSeparator));
     QCOMPARE(QString::fromStdString(ApplicationTitle(path.toStdString())), title);
 }
 
