@@ -13,6 +13,10 @@
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 # make test-licences  every file carries its licence (reuse lint)
 # make test-access  ibus, fcitx5 and Orca, the real clients, on desktops the tests start
+# make windows    the Windows program, cross-built against a static Qt built once from
+#                 Debian's source: build/windows/addquiz.exe, a portable .zip, an installer
+# make test-windows  the suites that need no display server under Wine, the program on an
+#                 Xvfb with openbox, and the installer installed and removed again
 
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
@@ -84,6 +88,21 @@ test-access: build
 	@tools/install-packages debian-packages-access.txt
 	@tools/make-locale zh_CN.UTF-8
 	ctest --preset access
+
+# The static Qt takes long only the first time: it is kept in the user's cache folder.
+windows_prefix = tools/build-windows-qt
+
+.PHONY: windows test-windows setup-windows
+windows: setup-windows
+	prefix=$$($(windows_prefix)) && export ADDQUIZ_WINDOWS_PREFIX="$$prefix" && \
+	    cmake --preset windows && cmake --build --preset windows
+
+test-windows: windows
+	ctest --preset windows
+	tools/test-windows build/windows
+
+setup-windows: setup
+	@tools/install-packages debian-packages-windows.txt
 
 .PHONY: test-licences
 test-licences: setup

@@ -26,18 +26,31 @@ private slots:
     void closingMainWindowEndsLoop();
 };
 
+namespace {
+
+// The sizes of the icon resource MAINICON; Windows' holds the large ones Explorer shows too.
+const QList<int> iconSizes = {16,  24, 32, 48, 64,
+#ifdef Q_OS_WIN
+                              128, 256
+#endif
+};
+
+} // namespace
+
 // The application object sets the icon as it starts, before any window: each window carries
 // it from its first frame on.
 void tst_Frame::iconHasTheEmbeddedSizes()
 {
-    const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    QList<QSize> sizes;
+    for (int size : iconSizes)
+        sizes << QSize(size, size);
     QCOMPARE(QApplication::windowIcon().availableSizes(), sizes);
 }
 
 void tst_Frame::iconIsTheEmbeddedPicture_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 24, 32, 48, 64})
+    for (int size : iconSizes)
         QTest::addRow("%d pixels", size) << size;
 }
 

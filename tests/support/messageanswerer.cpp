@@ -47,7 +47,7 @@ QStringList Spoken(QAccessibleInterface& face)
 
 } // namespace
 
-MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key)
+MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key), under_(QApplication::activeModalWidget())
 {
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::answer);
@@ -66,8 +66,11 @@ bool MessageAnswerer::eventFilter(QObject* watched, QEvent* event)
 
 void MessageAnswerer::answer()
 {
+    // Once closed, a kept box may come back with a message of this answerer's.
+    if (under_ && !under_->isVisible())
+        under_ = nullptr;
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box != painted_)
+    if (!box || !box->isVisible() || box != painted_ || box == under_)
         return;
     painted_ = nullptr;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);

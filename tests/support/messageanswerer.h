@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -29,7 +30,7 @@ struct ShownMessage
 };
 
 // Answers every modal window once it is on screen, as a user would: by pressing a key on it.
-// Keeps what each one showed.
+// Keeps what each one showed. A window already open when it starts is another's to answer.
 class MessageAnswerer : public QObject
 {
 public:
@@ -49,4 +50,5 @@ private:
     Qt::Key key_;
     QTimer timer_;
     QObject* painted_ = nullptr; // the last message box on top that has painted itself
+    QPointer<QWidget> under_;    // the modal window that was open when it started
 };
