@@ -104,11 +104,12 @@ void TApplication::Initialize(int& argc, char** argv)
         QCoreApplication::installTranslator(&toolkit_->qtWords);
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
     // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
-    // captions never take Japanese glyph forms or turn into boxes; Windows' own come last.
+    // captions never take Japanese glyph forms or turn into boxes. Windows' faces come last:
+    // Arial has Liberation Sans' widths.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("WenQuanYi Micro Hei"),
-                                QStringLiteral("Noto Sans CJK SC"),
+                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Arial"),
                                 QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
 }
 
