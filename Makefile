@@ -89,12 +89,11 @@ test-access: build
 	@tools/make-locale zh_CN.UTF-8
 	ctest --preset access
 
-# The static Qt takes long only the first time: it is kept in the user's cache folder.
-windows_prefix = tools/build-windows-qt
-
+# The static Qt takes long only the first time: it is kept in the user's cache folder. The
+# toolchain file finds it through ADDQUIZ_WINDOWS_PREFIX, also when the build configures anew.
 .PHONY: windows test-windows setup-windows
 windows: setup-windows
-	prefix=$$($(windows_prefix)) && export ADDQUIZ_WINDOWS_PREFIX="$$prefix" && \
+	prefix=$$(tools/build-windows-qt) && export ADDQUIZ_WINDOWS_PREFIX="$$prefix" && \
 	    cmake --preset windows && cmake --build --preset windows
 
 test-windows: windows
