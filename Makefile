@@ -96,8 +96,9 @@ windows: setup-windows
 	prefix=$$(tools/build-windows-qt) && export ADDQUIZ_WINDOWS_PREFIX="$$prefix" && \
 	    cmake --preset windows && cmake --build --preset windows
 
+# Four suites at a time share one running wineserver, which each start alone would wait for.
 test-windows: windows
-	ctest --preset windows
+	ctest --preset windows -j4
 	tools/test-windows build/windows
 
 setup-windows: setup
