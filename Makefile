@@ -18,6 +18,9 @@
 # make test-windows  the suites that need no display server under Wine, the program on an
 #                 Xvfb with openbox, and the installer installed and removed again
 
+# make test-desktops  the message windows under the desktops that users run, X11 and Wayland
+# make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity and mutter on Xvfb
+
 FUZZ_SECONDS ?= 60
 MONKEY_ACTIONS ?= 200000
 MONKEY_SECONDS ?= 600
@@ -107,3 +110,10 @@ setup-windows: setup
 .PHONY: test-licences
 test-licences: setup
 	reuse lint
+
+.PHONY: test-desktops test-desktops-x11
+test-desktops: test-desktops-x11 test-desktops-wayland
+
+test-desktops-x11: build
+	@tools/install-packages debian-packages.txt debian-packages-desktops.txt
+	ctest --preset desktops-x11

@@ -11,13 +11,14 @@
 #include "forms/private/answer.h"
 #include "forms/private/commandline.h"
 #include "forms/private/executablepath.h"
+#include "forms/private/fonts.h"
 #include "forms/private/mainicon.h"
 #include "forms/private/messageboxcache.h"
 #include "forms/private/platformstart.h"
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
-#include <QFont>
+#include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -102,15 +103,7 @@ void TApplication::Initialize(int& argc, char** argv)
     if (toolkit_->qtWords.load(QStringLiteral("qtbase_zh_CN"),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkit_->qtWords);
-    // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
-    // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
-    // captions never take Japanese glyph forms or turn into boxes. Windows' faces come last:
-    // Arial has Liberation Sans' widths.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("WenQuanYi Micro Hei"),
-                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Arial"),
-                                QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
+    SubstituteDesignedFaces();
 }
 
 void TApplication::AddForm(const std::function<TForm*()>& create)

@@ -5,6 +5,8 @@
 #include "forms/dialogs.h"
 
 #include "forms/application.h"
+#include "forms/form.h"
+#include "forms/private/desktop.h"
 #include "forms/private/messagebox.h"
 #include "forms/private/messageboxcache.h"
 #include "forms/private/qtbridge.h"
@@ -24,17 +26,25 @@ TMessageForm::~TMessageForm()
     MessageBoxCache::Keep(std::move(box_));
 }
 
+namespace {
+
+// The window a message belongs to: the main window while it is on screen, else the window
+// that is active, if any.
+QWidget* Owner()
+{
+    if (auto* main = Application->MainForm(); main && main->Handle()->isVisible())
+        return main->Handle();
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
 void TMessageForm::ShowModal()
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
+    box_->SetOwner(Owner());
     box_->exec();
-    // Without a window manager Qt activates nothing when a modal window closes, and the
-    // caller's next SetFocus would go nowhere. The activation arrives as a window-system
-    // event: take it now, but no user input, which must wait for the handler to finish.
-    if (previous) {
-        previous->activateWindow();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    Desktop::ActivateAgain(previous);
 }
 
 void ShowMessage(const std::string& text)

@@ -6,6 +6,7 @@
 
 #include "forms/application.h"
 #include "forms/formreader.h"
+#include "forms/private/desktop.h"
 #include "forms/private/qtbridge.h"
 
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -41,16 +41,8 @@ protected:
     }
 
 private:
-    // The designed size is the outer one, but the frame is known only once the window is on
-    // screen (and under a window manager, once it has framed it): shrink to fit, once.
-    void FitIntoFrame()
-    {
-        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-        if (frame.isNull())
-            return;
-        framed_ = true;
-        resize(width() - frame.left() - frame.right(), height() - frame.top() - frame.bottom());
-    }
+    // The designed size is the outer one: shrink to fit the frame, once.
+    void FitIntoFrame() { framed_ = Desktop::ShrinkIntoFrame(*this); }
 
     TForm& owner_;
     bool framed_ = false;

@@ -4,11 +4,13 @@
 
 #include "forms/private/messagebox.h"
 
+#include "forms/private/desktop.h"
 #include "forms/private/messagetext.h"
+#include "forms/private/qtinternals.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -23,11 +25,6 @@ constexpr int narrowest = 200;
 // A text too tall for the screen keeps its first 500 characters, "…" and its last 499: the
 // start says what failed, the end shows where the quoted text stops.
 constexpr qsizetype keptCharacters = 1000;
-
-// What Qt's xcb plugin writes as _NET_WM_WINDOW_TYPE_TOOLBAR before the dialog type. Openbox
-// offers minimise on every dialog whatever its hints, and only on such a torn-off window
-// neither minimise nor maximise; a minimised modal box would leave the program dead to input.
-constexpr int xcbToolbarWindowType = 0x08;
 
 QString Shortened(const QString& text)
 {
@@ -70,20 +67,24 @@ MessageBox::MessageBox(Icon icon)
 
 void MessageBox::OfferOnlyClose()
 {
-    // The plugin reads the window type when the flags reach the native window.
-    winId();
-    windowHandle()->setProperty("_q_xcb_wm_window_type", xcbToolbarWindowType);
+    // A plain dialog: window managers give it a title bar with the caption and a close
+    // button, and nothing else where they read the hints.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 }
 
+void MessageBox::SetOwner(QWidget* owner)
+{
+    owner_ = owner ? owner->window() : nullptr;
+    // Transient for its owner: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland.
+    // Window managers keep it above the owner and take it along when they minimise either.
+    winId();
+    windowHandle()->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
+}
+
 void MessageBox::BuildLayout()
 {
-    // Qt's label cannot wrap inside a word, and its grid sets the text off-centre; its
-    // button box stays, with the button that Enter, Escape and closing press.
-    for (auto* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->hide();
-    delete layout();
+    buttons_ = QtInternals::TakeOverMessageBox(*this);
     // Icon and text stand as one group in the middle, OK centred under the text.
     auto* row = new QHBoxLayout(this);
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
@@ -98,7 +99,6 @@ void MessageBox::BuildLayout()
     column_ = new QVBoxLayout;
     row->addLayout(column_);
     row->addStretch();
-    buttons_ = findChild<QDialogButtonBox*>();
     buttons_->setCenterButtons(true);
     text_ = new MessageText({}, this);
     column_->addWidget(text_);
@@ -133,7 +133,7 @@ int MessageBox::CaptionWidth() const
 {
     // The window manager draws the caption in a face of its own, mostly bold, between an
     // icon and its buttons.
-    QFont caption = QApplication::font("QMdiSubWindowTitleBar");
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     caption.setBold(true);
     return QFontMetrics(caption).horizontalAdvance(windowTitle()) +
            4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -148,16 +148,18 @@ void MessageBox::FitToScreen()
 
 bool MessageBox::event(QEvent* e)
 {
-    // Qt's own sizing would undo ours at every layout request.
-    if (e->type() == QEvent::LayoutRequest)
+    centre_.Follow(*this, *e);
+    // Qt's own sizing would undo ours; the layout is ours.
+    if (QtInternals::MessageBoxRelaysOut(*e))
         return QDialog::event(e);
     return QMessageBox::event(e);
 }
 
 void MessageBox::changeEvent(QEvent* e)
 {
-    // Qt rebuilds its grid when the style changes; the layout is ours.
-    if (e->type() == QEvent::StyleChange) {
+    if (e->type() == QEvent::WindowStateChange)
+        Desktop::KeepNormalState(*this);
+    if (QtInternals::MessageBoxRelaysOut(*e)) {
         QDialog::changeEvent(e);
         return;
     }
@@ -168,8 +170,6 @@ void MessageBox::showEvent(QShowEvent* e)
 {
     QMessageBox::showEvent(e);
     FitToScreen();
-    // Qt centres a box without a parent only roughly; the rule is the screen's centre.
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    // Qt centres a box only roughly, and on its owner; the rule is the screen's centre.
+    centre_.Place(*this, owner_);
 }

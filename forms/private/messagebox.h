@@ -4,7 +4,10 @@
 
 #pragma once
 
+#include "forms/private/desktop.h"
+
 #include <QMessageBox>
+#include <QPointer>
 
 class MessageText;
 class QDialogButtonBox;
@@ -23,6 +26,9 @@ public:
 
     // Caption and text for the next time it opens; call while it is hidden.
     void SetMessage(const QString& caption, const QString& text);
+    // The window it belongs to, or none: it stays above it as its modal dialog.
+    void SetOwner(QWidget* owner);
+    QWidget* Owner() const { return owner_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -41,4 +47,6 @@ private:
     MessageText* text_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    QPointer<QWidget> owner_;
+    Desktop::ScreenCentre centre_;
 };

@@ -5,6 +5,7 @@
 #include "forms/private/platformstart.h"
 
 #include "forms/private/qtbridge.h"
+#include "forms/private/qtinternals.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -13,9 +14,6 @@
 namespace {
 
 PlatformStart* watching = nullptr;
-
-// Qt reports each platform plugin that it tried in this category.
-constexpr char pluginCategory[] = "qt.qpa.plugin";
 
 std::string Quoted(const QString& text)
 {
@@ -46,7 +44,7 @@ void PlatformStart::Receive(QtMsgType type, const QMessageLogContext& context, c
 {
     if (type == QtFatalMsg)
         watching->Fail();
-    if (context.category && qstrcmp(context.category, pluginCategory) == 0)
+    if (QtInternals::IsPlatformPluginReport(context.category))
         watching->held_.push_back({type, QString::fromUtf8(context.category), text});
     else
         watching->previous_(type, context, text);
@@ -77,12 +75,12 @@ std::string PlatformStart::Reason() const
     return "no display: DISPLAY is unset";
 }
 
-// The last plugin that Qt named as failed, such as "xcb" in: Could not load the Qt platform
-// plugin "xcb" in "" even though it was found.
+// The last plugin that Qt named as failed.
 QString PlatformStart::FailedPlatform() const
 {
     for (auto message = held_.rbegin(); message != held_.rend(); ++message)
-        if (message->text.count('"') >= 2)
-            return message->text.section('"', 1, 1);
+        if (const QString platform = QtInternals::PlatformNamedIn(message->text);
+            !platform.isEmpty())
+            return platform;
     return {};
 }

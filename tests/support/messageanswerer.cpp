@@ -13,27 +13,24 @@
 
 namespace {
 
-// A label's text as it reaches the screen: rich text shows what it renders to.
-QString ShownText(const QLabel& label)
-{
-    const auto format = label.textFormat();
-    const bool rich =
-        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label.text()));
-    if (!rich)
-        return label.text();
-    QTextDocument document;
-    document.setHtml(label.text());
-    return document.toPlainText();
-}
-
-// What the box shows in words: the text of each of its labels on screen (the icon's has none).
+// The text that the box shows, as it reaches the screen: that of its visible label with text;
+// rich text shows what it renders to.
 QString ShownText(const QMessageBox& box)
 {
-    QStringList texts;
-    for (const auto* label : box.findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
-            texts << ShownText(*label);
-    return texts.join('\n');
+    QLabel* label = nullptr;
+    for (auto* candidate : box.findChildren<QLabel*>())
+        if (candidate->isVisibleTo(&box) && !candidate->text().isEmpty())
+            label = candidate;
+    if (!label)
+        return {};
+    const auto format = label->textFormat();
+    const bool rich =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
 }
 
 QStringList Spoken(QAccessibleInterface& face)

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What window managers and compositors make the layer do beyond Qt's public API: one function
+// per fix, each saying what it fixes, where it was seen and which test shows it. Everything
+// here uses public Qt only; what has no public API is in qtinternals.h.
+
+#include <QMargins>
+#include <QRect>
+
+class QEvent;
+class QWidget;
+
+namespace Desktop {
+
+// Without a window manager Qt activates nothing when a modal window closes, and the caller's
+// next SetFocus would go nowhere. Seen on a bare Xvfb and on the offscreen platform, Qt 6.4;
+// tst_quiz (focus rows), tst_messagewindows (focus back under each window manager).
+void ActivateAgain(QWidget* window);
+
+// A top-level window's frame is unknown until the window manager has framed it, and its
+// designed size is the outer one: shrinks the window to fit its frame once that is known.
+// Returns whether it was. Seen under openbox, xfwm4, KWin 5.27, metacity and mutter 43 on
+// X11; tst_screenfit.
+bool ShrinkIntoFrame(QWidget& window);
+
+// The first message of a run opened 10 to 13 pixels off centre under every X11 window
+// manager: its frame is unknown until the window manager has framed it. Under KWin some
+// boxes opened with their frame's corner at the screen's centre. This places the window with
+// the frame it will get, and once more where the window manager framed it otherwise or put it
+// elsewhere. Checked under openbox 3.6, xfwm4 4.18, KWin 5.27, metacity 3.46 and mutter 43
+// on X11; tst_messagewindows (centred from the first message).
+class ScreenCentre
+{
+public:
+    // Centres window, not yet mapped, on the available area of its screen, with the frame it
+    // had last time, or else its owner's, which the same window manager framed.
+    void Place(QWidget& window, const QWidget* owner);
+    // Call with the window's events: centres it again, once, after the window manager framed
+    // it or placed it otherwise.
+    void Follow(QWidget& window, const QEvent& e);
+
+private:
+    void Centre(QWidget& window, const QMargins& frame);
+
+    QMargins frame_;
+    QRect wanted_;
+    bool settled_ = true;
+};
+
+// A message window is neither maximised nor minimised: Qt's own Wayland decoration offers
+// both whatever the window's hints, and openbox offers minimise on every dialog. A maximised
+// box kept for the next message ended the program under weston 10 (xdg_surface geometry
+// does not match the configured maximized state); a minimised one left the main window dead
+// to input. Call on a window state change: puts the window back to its normal state.
+// tst_messagewindows (minimise rule), tst_messagewindows_wayland.
+void KeepNormalState(QWidget& window);
+
+} // namespace Desktop

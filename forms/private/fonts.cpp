@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/private/fonts.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QHash>
+#include <QString>
+
+namespace {
+
+// Whether the toolkit draws the font's family in DejaVu Sans because the faces it stands for
+// are missing. Asked once per family: asking for every control made the start-up 2 % dearer.
+bool DrawnInDejaVuSans(const QFont& font)
+{
+    static QHash<QString, bool> known;
+    auto entry = known.find(font.family());
+    if (entry == known.end()) {
+        const QString face = QFontInfo(font).family();
+        entry = known.insert(font.family(),
+                             face != font.family() && face == QLatin1String("DejaVu Sans"));
+    }
+    return *entry;
+}
+
+} // namespace
+
+void SubstituteDesignedFaces()
+{
+    // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
+    // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
+    // captions never take Japanese glyph forms or turn into boxes. Windows' faces come last:
+    // Arial has Liberation Sans' widths.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Arial"),
+                                QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
+}
+
+void NarrowLastFallback(QFont& font)
+{
+    // The last face that stands in for a missing one (fonts-dejavu-core, always there) runs
+    // about an eighth wider than the designed widths, and the red arrow would run into "c":
+    // narrowed that much, it keeps the layout. Heights stay.
+    if (DrawnInDejaVuSans(font))
+        font.setStretch(87);
+}

@@ -1,0 +1,265 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pager.h"
+#include "windowmanager.h"
+#include "xserver.h"
+
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Keysyms as X11/keysymdef.h names them.
+constexpr xcb_keysym_t escape = 0xff1b;
+constexpr xcb_keysym_t enter = 0xff0d;
+constexpr xcb_keysym_t altLeft = 0xffe9;
+constexpr xcb_keysym_t f4 = 0xffc1;
+
+constexpr int patience = 10000;
+
+// The caption of every message window: the title that the executable's name gives.
+constexpr char caption[] = "addquiz";
+
+} // namespace
+
+// The real program under one X11 window manager (ADDQUIZ_WINDOW_MANAGER, openbox when unset),
+// on a display server of the test's own: each message window behaves as a modal dialog of
+// the main window, as the window manager shows it and as a user handles it.
+class tst_MessageWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void centredFromTheFirstMessage();
+    void belongsToTheMainWindow();
+    void modal();
+    void captionInATitleBar();
+    void offersCloseButNeverMaximise();
+    void closeButtonAnswersLikeOk();
+    void altF4AnswersLikeOk();
+    void minimisedBoxNeverLeavesTheProgramDead();
+    void focusBackInTheAnswerField();
+    void closingTheMainWindowExitsWithZero();
+
+private:
+    // The message that Escape in the answer field brings, once the window manager manages it.
+    xcb_window_t openMessage();
+    xcb_window_t openBox() const;
+    bool gone(xcb_window_t box);
+    bool stackedAbove(xcb_window_t upper, xcb_window_t lower);
+
+    XServer x;
+    std::unique_ptr<Pager> pager;
+    std::unique_ptr<WindowManager> manager;
+    xcb_window_t form = XCB_WINDOW_NONE;
+    QProcess program;
+};
+
+void tst_MessageWindows::initTestCase()
+{
+    QVERIFY2(x.isRunning(), "Xvfb did not start");
+    const QString name = qEnvironmentVariable("ADDQUIZ_WINDOW_MANAGER", "openbox");
+    manager = std::make_unique<WindowManager>(name, x);
+    QVERIFY2(manager->start(), qPrintable(manager->why()));
+    pager = std::make_unique<Pager>(x.display());
+    auto environment = x.clientEnvironment();
+    // No session bus: nothing that a desktop would start on it may outlive the test.
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(ADDQUIZ_BINARY, {});
+    QVERIFY(program.waitForStarted(5000));
+    form = x.waitForPaintedWindow("Form1", program, 60000);
+    QVERIFY2(form != XCB_WINDOW_NONE, "the main window did not come up");
+}
+
+void tst_MessageWindows::cleanupTestCase()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+}
+
+void tst_MessageWindows::cleanup()
+{
+    // A check that failed with its box open leaves it for the next: answer it.
+    for (xcb_window_t box = openBox();
+         box != XCB_WINDOW_NONE && program.state() == QProcess::Running; box = openBox()) {
+        x.pressKeys({enter});
+        if (!gone(box))
+            break;
+    }
+}
+
+xcb_window_t tst_MessageWindows::openBox() const
+{
+    return const_cast<XServer&>(x).findMappedWindow(caption);
+}
+
+bool tst_MessageWindows::stackedAbove(xcb_window_t upper, xcb_window_t lower)
+{
+    const QList<xcb_window_t> order = pager->stacking();
+    return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
+}
+
+bool tst_MessageWindows::gone(xcb_window_t box)
+{
+    return QTest::qWaitFor([&] { return openBox() != box; }, patience);
+}
+
+xcb_window_t tst_MessageWindows::openMessage()
+{
+    // Keys typed before the main window has the focus go nowhere.
+    if (!QTest::qWaitFor([&] { return x.activeWindow() == form; }, patience))
+        return XCB_WINDOW_NONE;
+    x.pressKeys({escape});
+    xcb_window_t box = XCB_WINDOW_NONE;
+    const bool managed = QTest::qWaitFor(
+        [&] {
+            box = openBox();
+            return box != XCB_WINDOW_NONE && x.hasProperty(box, "WM_STATE") && !x.isBlank(box) &&
+                   x.activeWindow() == box;
+        },
+        patience);
+    return managed ? box : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+void tst_MessageWindows::centredFromTheFirstMessage()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    // The window manager may still be moving it into its frame.
+    QTest::qWait(200);
+    const QRect frame = x.frameGeometry(box);
+    const QRect area = pager->workArea();
+    const QPoint off = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+                       (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
+             qPrintable(QString("frame %1,%2 %3x%4 is off the centre by %5,%6 half-pixels")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(off.x())
+                            .arg(off.y())));
+}
+
+void tst_MessageWindows::belongsToTheMainWindow()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    QCOMPARE(pager->transientFor(box), form);
+    // A click on the main window must not hide it.
+    const QRect main = x.frameGeometry(form);
+    x.click(main.topLeft() + QPoint(main.width() / 2, main.height() - 5));
+    QTest::qWait(500);
+    QVERIFY2(stackedAbove(box, form), "the main window came over the box");
+    QCOMPARE(openBox(), box);
+}
+
+void tst_MessageWindows::modal()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    QVERIFY(x.atomNames(box, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
+}
+
+void tst_MessageWindows::captionInATitleBar()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    QCOMPARE(pager->name(box), QString(caption));
+    // A title bar: a frame much taller at the top than at the bottom.
+    const QRect frame = x.frameGeometry(box), inside = x.geometry(box);
+    const int top = inside.y() >= 0 ? frame.height() - inside.height() : 0;
+    QVERIFY2(frame.height() - inside.height() >= 15 && x.hasProperty(box, "_NET_FRAME_EXTENTS"),
+             qPrintable(QString("frame %1 px taller than the box").arg(top)));
+    QVERIFY2(inside.width() >= 200, "too narrow for its caption");
+}
+
+void tst_MessageWindows::offersCloseButNeverMaximise()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    const QStringList actions = x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions.join(' ')));
+    for (const char* offered : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        QVERIFY2(!actions.contains(offered), qPrintable(actions.join(' ')));
+}
+
+void tst_MessageWindows::closeButtonAnswersLikeOk()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    pager->close(box);
+    QVERIFY2(gone(box), "the close button left the box open");
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+void tst_MessageWindows::altF4AnswersLikeOk()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    x.pressKeys({altLeft, f4});
+    QVERIFY2(gone(box), "Alt+F4 left the box open");
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+// Where the window manager offers minimise on the box, a minimised box comes back at once:
+// a modal box out of sight would leave the main window taking no input.
+void tst_MessageWindows::minimisedBoxNeverLeavesTheProgramDead()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    if (!x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_MINIMIZE")) {
+        qInfo("minimise is not offered");
+        return;
+    }
+    pager->minimise(box);
+    if (!QTest::qWaitFor([&] { return pager->iconic(box); }, 2000))
+        qInfo("the window manager did not minimise it, or it came back at once");
+    const bool back = QTest::qWaitFor(
+        [&] {
+            return openBox() == box && !pager->iconic(box) && !pager->iconic(form) &&
+                   x.activeWindow() == box;
+        },
+        patience);
+    QVERIFY2(back, qPrintable(QString("the minimised box stayed out of sight: box %1, main "
+                                      "window %2, %3 active")
+                                  .arg(pager->iconic(box) ? "minimised" : "shown")
+                                  .arg(pager->iconic(form) ? "minimised" : "shown")
+                                  .arg(x.activeWindow() == box    ? "box"
+                                       : x.activeWindow() == form ? "main window"
+                                                                  : "neither")));
+    x.pressKeys({enter});
+    QVERIFY2(gone(box), "the box came back but took no key");
+}
+
+void tst_MessageWindows::focusBackInTheAnswerField()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    x.pressKeys({enter});
+    QVERIFY(gone(box));
+    QTRY_COMPARE_WITH_TIMEOUT(x.activeWindow(), form, patience);
+    // Escape brings a message only in the answer field.
+    QVERIFY2(openMessage() != XCB_WINDOW_NONE, "Escape after the message brought none");
+}
+
+void tst_MessageWindows::closingTheMainWindowExitsWithZero()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(x.activeWindow(), form, patience);
+    pager->close(form);
+    QVERIFY(program.waitForFinished(patience));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_MessageWindows)
+#include "tst_messagewindows.moc"
