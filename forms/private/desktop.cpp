@@ -87,15 +87,23 @@ void ScreenCentre::Follow(QWidget& window, const QEvent& e)
         window.setGeometry(wanted_);
 }
 
+bool OutOfNormalState(const QWidget& window)
+{
+    return window.windowState() &
+           (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 void KeepNormalState(QWidget& window)
 {
-    if (window.windowState() == Qt::WindowNoState || !window.isVisible())
+    if (!OutOfNormalState(window) || !window.isVisible())
         return;
     // Not from inside the state change that the platform is still delivering.
     QTimer::singleShot(0, &window, [guarded = QPointer<QWidget>(&window)] {
         if (!guarded || !guarded->isVisible())
             return;
-        guarded->setWindowState(Qt::WindowNoState);
+        guarded->setWindowState(
+            guarded->windowState() &
+            ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         // KWin gives a window that comes back no focus of itself.
         guarded->activateWindow();
     });

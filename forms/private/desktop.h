@@ -55,8 +55,10 @@ private:
 // both whatever the window's hints, and openbox offers minimise on every dialog. A maximised
 // box kept for the next message ended the program under weston 10 (xdg_surface geometry
 // does not match the configured maximized state); a minimised one left the main window dead
-// to input. Call on a window state change: puts the window back to its normal state.
+// to input. Call on a window state change: puts the window back to its normal state, and
+// activates it, which KWin leaves undone.
 // tst_messagewindows (minimise rule), tst_messagewindows_wayland.
 void KeepNormalState(QWidget& window);
+bool OutOfNormalState(const QWidget& window);
 
 } // namespace Desktop

@@ -107,6 +107,8 @@ void MessageBox::BuildLayout()
 
 void MessageBox::SetMessage(const QString& caption, const QString& text)
 {
+    // A box kept from a message that the user maximised or minimised opens as it should.
+    setWindowState(Qt::WindowNoState);
     setWindowTitle(caption);
     const int textWidth = MaximumWidth() - ChromeWidth();
     const QMargins margins = layout()->contentsMargins();
@@ -157,8 +159,12 @@ bool MessageBox::event(QEvent* e)
 
 void MessageBox::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowStateChange)
-        Desktop::KeepNormalState(*this);
+    if (e->type() == QEvent::WindowStateChange) {
+        if (Desktop::OutOfNormalState(*this))
+            Desktop::KeepNormalState(*this);
+        else if (isVisible())
+            Reopen();
+    }
     if (QtInternals::MessageBoxRelaysOut(*e)) {
         QDialog::changeEvent(e);
         return;
@@ -169,6 +175,11 @@ void MessageBox::changeEvent(QEvent* e)
 void MessageBox::showEvent(QShowEvent* e)
 {
     QMessageBox::showEvent(e);
+    Reopen();
+}
+
+void MessageBox::Reopen()
+{
     FitToScreen();
     // Qt centres a box only roughly, and on its owner; the rule is the screen's centre.
     centre_.Place(*this, owner_);

@@ -28,7 +28,6 @@ public:
     void SetMessage(const QString& caption, const QString& text);
     // The window it belongs to, or none: it stays above it as its modal dialog.
     void SetOwner(QWidget* owner);
-    QWidget* Owner() const { return owner_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -42,6 +41,8 @@ private:
     int MaximumWidth() const;
     int CaptionWidth() const;
     void FitToScreen();
+    // Sized and centred as when it opened.
+    void Reopen();
 
     QLabel* icon_ = nullptr;
     MessageText* text_ = nullptr;

@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The addquiz developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/dialogs.h"
+#include "forms/form.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
+namespace {
+
+// Shows a message as the program does and, once its box is up, hands the box to act, which
+// must answer it.
+void WithBox(const std::function<void(QMessageBox&)>& act)
+{
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        poll.stop();
+        act(*box);
+    });
+    poll.start();
+    TMessageForm("答对了").ShowModal();
+}
+
+} // namespace
+
+// The message window as a dialog of the main window, on the platform the test runs
+// on (offscreen, and Wayland under a headless weston): its parent, and what the user can do
+// to it through the window system's own buttons.
+class tst_MessageOwner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void belongsToTheMainWindow();
+    void maximisedBoxComesBackAsItWas_data();
+    void maximisedBoxComesBackAsItWas();
+
+private:
+    QWidget* window = nullptr;
+};
+
+void tst_MessageOwner::initTestCase()
+{
+    // The first form is the main window; the application object owns it.
+    auto* form = new TForm(Application);
+    form->SetBounds(0, 0, 300, 200);
+    form->Show();
+    window = form->Handle();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void tst_MessageOwner::belongsToTheMainWindow()
+{
+    QWindow* parent = nullptr;
+    WithBox([&](QMessageBox& box) {
+        parent = box.windowHandle()->transientParent();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QCOMPARE(parent, window->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+void tst_MessageOwner::maximisedBoxComesBackAsItWas_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    // What Qt's own Wayland decoration does on its buttons, whatever the window's hints.
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("minimised") << Qt::WindowMinimized;
+    QTest::newRow("full screen") << Qt::WindowFullScreen;
+}
+
+// A maximised box kept for the next message ended the program under weston.
+void tst_MessageOwner::maximisedBoxComesBackAsItWas()
+{
+    QFETCH(Qt::WindowState, state);
+    if (state == Qt::WindowMaximized && QGuiApplication::platformName() == "wayland")
+        QSKIP("Qt 6.4's Wayland plugin acknowledges the compositor's maximised size on a box "
+              "of fixed size and commits its own: weston ends the program with a protocol error");
+    QSize before, after;
+    bool back = false;
+    WithBox([&](QMessageBox& box) {
+        before = box.size();
+        box.windowHandle()->setWindowState(state);
+        back = QTest::qWaitFor([&] { return box.windowState() == Qt::WindowNoState; }, 5000);
+        after = box.size();
+        // A late configure from the compositor must not undo it.
+        QTest::qWait(300);
+        back = back && box.windowState() == Qt::WindowNoState;
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QVERIFY(back);
+    QCOMPARE(after, before);
+    // The next message, in the box kept from this one.
+    Qt::WindowStates next = Qt::WindowMaximized;
+    WithBox([&](QMessageBox& box) {
+        next = box.windowState();
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QCOMPARE(next, Qt::WindowNoState);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+FORMS_TEST_MAIN(tst_MessageOwner)
+#include "tst_messageowner.moc"
