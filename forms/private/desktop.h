@@ -23,8 +23,8 @@ void ActivateAgain(QWidget* window);
 
 // A top-level window's frame is unknown until the window manager has framed it, and its
 // designed size is the outer one: shrinks the window to fit its frame once that is known.
-// Returns whether it was. Seen under openbox, xfwm4, KWin 5.27, metacity and mutter 43 on
-// X11; tst_screenfit.
+// Returns whether it was. Checked under openbox 3.6 (tst_screenfit); the main window comes
+// up framed alike under xfwm4, KWin 5.27, metacity 3.46 and mutter 43 (tst_messagewindows).
 bool ShrinkIntoFrame(QWidget& window);
 
 // The first message of a run opened 10 to 13 pixels off centre under every X11 window
@@ -51,14 +51,14 @@ private:
     bool settled_ = true;
 };
 
-// A message window is neither maximised nor minimised: Qt's own Wayland decoration offers
-// both whatever the window's hints, and openbox offers minimise on every dialog. A maximised
-// box kept for the next message ended the program under weston 10 (xdg_surface geometry
-// does not match the configured maximized state); a minimised one left the main window dead
-// to input. Call on a window state change: puts the window back to its normal state, and
-// activates it, which KWin leaves undone.
-// tst_messagewindows (minimise rule), tst_messagewindows_wayland.
+// A message window stays in its normal state: openbox 3.6 and KWin 5.27 offer minimise on
+// every dialog, and take the main window along, which left the program with no window to
+// click; openbox offers full screen; Qt's own Wayland decoration offers maximise and
+// minimise whatever the window's hints. Call on a window state change: puts the window back
+// to its normal state, and activates it, which KWin leaves undone. tst_messagewindows
+// (minimise rule), tst_messageowner.
 void KeepNormalState(QWidget& window);
+// Whether the window is minimised, maximised or full screen.
 bool OutOfNormalState(const QWidget& window);
 
 } // namespace Desktop
