@@ -17,7 +17,6 @@
 #                 Debian's source: build/windows/addquiz.exe, a portable .zip, an installer
 # make test-windows  the suites that need no display server under Wine, the program on an
 #                 Xvfb with openbox, and the installer installed and removed again
-
 # make test-desktops  the message windows under the desktops that users run, X11 and Wayland
 # make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity and mutter on Xvfb
 
