@@ -28,6 +28,16 @@
 
 namespace {
 
+// Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default
+// queue may quit between the main thread's wl_display_prepare_read for it and its poll, and
+// then never cancels that read; its second reader thread, the one of the frame callbacks,
+// then waits in wl_display_read_events for the read that never comes, and ~QWaylandDisplay
+// waits for that thread. Nothing the program does before the teardown closes that window.
+bool TeardownCanHang()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 // Qt keeps references to the arguments for the life of the application.
 int noArgumentCount = 1;
 char programName[] = "addquiz";
@@ -115,8 +125,7 @@ void TApplication::AddForm(const std::function<TForm*()>& create)
         // A program whose window cannot be built must not come up half-built.
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), e.what());
         ShowException(e.what());
-        Shutdown();
-        std::exit(EXIT_FAILURE);
+        Terminate(EXIT_FAILURE);
     }
 }
 
@@ -134,7 +143,22 @@ void TApplication::Run()
         mainForm->Show();
         QApplication::exec();
     }
+    Terminate(EXIT_SUCCESS);
+}
+
+void TApplication::Terminate(int exitCode)
+{
+    if (toolkit_ && TeardownCanHang()) {
+        // The forms go as everywhere, their handlers run and their windows close. What the
+        // toolkit's teardown would do besides ends with the process: a compositor drops every
+        // object of a client whose connection closes, Qt hands the clipboard to no one on
+        // Wayland, and no thread of Qt's writes a file or owns a socket's name.
+        DestroyComponents();
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     Shutdown();
+    std::exit(exitCode);
 }
 
 void TApplication::Shutdown()

@@ -16,8 +16,8 @@ class TForm;
 
 // The program's one application object: title, icon, the event loop and the error report.
 // It exists before main runs and owns every form it creates. It is never destroyed: Run
-// shuts everything down in order, and an exit() from inside the loop (Qt's X11 plugin calls
-// it when the display goes away) must find nothing to tear down under the running loop.
+// ends the program through Terminate, and an exit() from inside the loop (Qt's X11 plugin
+// calls it when the display goes away) must find nothing to tear down under the running loop.
 class TApplication : public TComponent
 {
 public:
@@ -53,21 +53,23 @@ public:
     // The first form created that still exists.
     TForm* MainForm() const;
 
-    // Shows the main window and runs the event loop until it is closed, then destroys the
-    // forms and the toolkit.
-    void Run();
+    // Shows the main window and runs the event loop until it is closed, then ends the program
+    // with exit code 0 through Terminate.
+    [[noreturn]] void Run();
 
     // The error report for a failure that left an event handler: a modal box with the
     // message and the stop icon. The loop goes on when it is closed.
     void HandleException(std::exception_ptr failure) noexcept;
     void ShowException(const std::string& message);
 
-    // Destroys the forms, then the toolkit. Run ends with it; tests that drive the toolkit
-    // themselves call it before main returns, while Qt's own globals still stand.
-    void Shutdown();
+    // Ends the program with that exit code: destroys the forms and their message windows, then
+    // the toolkit. On Wayland the toolkit is left to the process's end instead (see
+    // application.cpp). Tests that drive the toolkit themselves end with it.
+    [[noreturn]] void Terminate(int exitCode);
 
 private:
     void AddForm(const std::function<TForm*()>& create);
+    void Shutdown();
 
     std::string title_;
     struct Toolkit;

@@ -10,5 +10,4 @@ int main(int argc, char** argv)
     Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     Application->Run();
-    return 0;
 }

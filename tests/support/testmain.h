@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-// A test runs on the toolkit that the application object starts, and shuts it down before
+// A test runs on the toolkit that the application object starts, and ends through it, before
 // Qt's own globals go.
 #define FORMS_TEST_MAIN(TestClass)                                                                 \
     int main(int argc, char** argv)                                                                \
@@ -19,6 +19,5 @@
             TestClass test;                                                                        \
             result = QTest::qExec(&test, argc, argv);                                              \
         }                                                                                          \
-        Application->Shutdown();                                                                   \
-        return result;                                                                             \
+        Application->Terminate(result);                                                            \
     }
