@@ -108,6 +108,8 @@ void TApplication::Initialize(int& argc, char** argv)
     }
     QApplication::setWindowIcon(MainIcon());
     InstallAccessibility();
+    // The windows' app id: a compositor shows the entry's name and icon for them.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
     // Only the main window's closing ends the loop, never a message window's.
     QApplication::setQuitOnLastWindowClosed(false);
     if (toolkit_->qtWords.load(QStringLiteral("qtbase_zh_CN"),

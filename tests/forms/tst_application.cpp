@@ -40,6 +40,7 @@ private slots:
     void title_data();
     void title();
     void titleOfThisProgram();
+    void iconAndNameOfTheDesktopEntry();
     void reportText_data();
     void reportText();
     void failureOfAnyKindIsReported_data();
@@ -80,6 +81,13 @@ void tst_Application::title()
 void tst_Application::titleOfThisProgram()
 {
     QCOMPARE(QString::fromStdString(Application->Title()), "tst_application");
+}
+
+// A compositor finds a window's icon and name through the desktop entry that its app id names;
+// KWin showed the generic Wayland icon while the id was the executable's name.
+void tst_Application::iconAndNameOfTheDesktopEntry()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), "org.addquiz.AddQuiz");
 }
 
 void tst_Application::reportText_data()

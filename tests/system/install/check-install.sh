@@ -6,13 +6,13 @@
 
 # Installs the build into a temporary root and checks that every file stands where a desktop
 # looks for it, that the files name each other rightly, and that both validators pass.
-#   check-install.sh BUILD_DIR
+#   check-install.sh BUILD_DIR APP_ID
 set -eu
 build=$1
+id=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-id=org.addquiz.AddQuiz
 failed=0
 check() { # description, command...
     what=$1
@@ -31,11 +31,12 @@ check "entry starts addquiz" grep -qx 'Exec=addquiz' "$desktop"
 check "entry names the icon" grep -qx "Icon=$id" "$desktop"
 check "entry in Education and Math" grep -qx 'Categories=Education;Math;' "$desktop"
 check "Chinese name and generic name" grep -q '^GenericName\[zh_CN\]=' "$desktop"
+check "metainfo's id is the app id" grep -q "<id>$id</id>" "$metainfo"
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
 check "desktop-file-validate" desktop-file-validate "$desktop"
 check "appstreamcli validate" appstreamcli validate --no-net --explain "$metainfo"
 # As lintian reads it: any warning from groff or man fails.
 man_warnings() { LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manpage" 2>&1 >/dev/null; }
 check "manual page without warnings" test -z "$(man_warnings)"
-echo "$(( 13 - failed )) passed, $failed failed"
+echo "$(( 14 - failed )) passed, $failed failed"
 [ "$failed" -eq 0 ]
