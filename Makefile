@@ -19,8 +19,11 @@
 #                 Xvfb with openbox, and the installer installed and removed again
 # make test-desktops  the message windows under the desktops that users run, X11 and Wayland
 # make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity and mutter on Xvfb
+# make test-desktops-wayland  the message windows and DESKTOP_CLOSES closes of the program
+#                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless
 
 FUZZ_SECONDS ?= 60
+DESKTOP_CLOSES ?= 100
 MONKEY_ACTIONS ?= 200000
 MONKEY_SECONDS ?= 600
 MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
@@ -116,3 +119,16 @@ test-desktops: test-desktops-x11 test-desktops-wayland
 test-desktops-x11: build
 	@tools/install-packages debian-packages.txt debian-packages-desktops.txt
 	ctest --preset desktops-x11
+
+# A build of its own: the compositors' helpers need packages that `make test` does not.
+desktops_wayland_build = build/desktops-wayland
+
+.PHONY: test-desktops-wayland
+test-desktops-wayland: setup
+	@tools/install-packages debian-packages-desktops.txt
+	cmake --preset default -B $(desktops_wayland_build) -DADDQUIZ_DESKTOP_TESTS=ON
+	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input
+	status=0; for compositor in weston sway kwin; do \
+	    tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) \
+	        $(DESKTOP_CLOSES) || status=1; \
+	done; exit $$status
