@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by check-compositor: it uses its work, here, build, tools, program_pid and wait_for,
-# and gives it start, stop, windows, close_window, maximise_window, press_escape and
-# activate_main.
+# and gives it start, stop, windows, close_window, maximise_window, minimise_window,
+# press_escape and activate_main.
 #
 # kwin_wayland --virtual for check-compositor, on a D-Bus session of its own, read and driven
 # through its scripting. The installed binary carries file capabilities, which a container
@@ -78,7 +78,7 @@ for (var i = 0; i < all.length; ++i) {
     var above = main && c.stackingOrder > main.stackingOrder && !c.minimized;
     say(c.pid, c.active ? 1 : 0, c.desktopFileName, c.caption,
         c.transientFor ? c.transientFor.caption : "", "-", c.maximizable ? 1 : 0,
-        c.minimizable ? 1 : 0, above ? 1 : 0);
+        c.minimizable ? 1 : 0, above ? 1 : 0, c.minimized ? 1 : 0);
 }'
 }
 
@@ -97,6 +97,14 @@ var all = workspace.clientList();
 for (var i = 0; i < all.length; ++i)
     if (all[i].pid == pid && all[i].caption == \"$1\")
         all[i].setMaximize(true, true);" >/dev/null
+}
+
+minimise_window() {
+    kwin_script "
+var all = workspace.clientList();
+for (var i = 0; i < all.length; ++i)
+    if (all[i].pid == pid && all[i].caption == \"$1\")
+        all[i].minimized = true;" >/dev/null
 }
 
 press_escape() { "$tools/fake-input" 1; }

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by check-compositor: it uses its work, here, build, tools, program_pid and wait_for,
-# and gives it start, stop, windows, close_window, maximise_window, press_escape and
-# activate_main.
+# and gives it start, stop, windows, close_window, maximise_window, minimise_window,
+# press_escape and activate_main.
 #
 # Headless sway for check-compositor. sway refuses to run as root, so it runs as nobody in a
 # runtime directory of that user's; the test's clients, root, may still connect to it. Keys
@@ -52,11 +52,12 @@ windows() {
         def windows: (.nodes[]?, .floating_nodes[]?) | ., windows;
         [., windows] | .[] | select(.pid != null) |
         [.pid, (if .focused then 1 else 0 end), .app_id, .name, "-", "-", "-", "-",
-         (if .type == "floating_con" and .visible then 1 else 0 end)] | @tsv'
+         (if .type == "floating_con" and .visible then 1 else 0 end), "-"] | @tsv'
 }
 
 criteria() { printf '[pid=%s title="^%s$"]' "$program_pid" "$1"; }
 close_window() { swaymsg "$(criteria "$1") kill" >/dev/null; }
 press_escape() { wtype -k Escape; }
 maximise_window() { return 1; }
+minimise_window() { return 1; }
 activate_main() { swaymsg "$(criteria Form1) focus" >/dev/null; }

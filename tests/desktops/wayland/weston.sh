@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by check-compositor: it uses its work, here, build, tools, program_pid and wait_for,
-# and gives it start, stop, windows, close_window, maximise_window, press_escape and
-# activate_main.
+# and gives it start, stop, windows, close_window, maximise_window, minimise_window,
+# press_escape and activate_main.
 #
 # Headless weston for check-compositor, driven through the weston-control module. Qt draws the
 # title bar on weston itself, so what it offers there the compositor cannot see.
@@ -38,13 +38,14 @@ control() {
 windows() {
     control list
     # pid, activated, app id, maximised, minimum size, maximum size, title
-    awk -F '\t' -v OFS='\t' '{ print $1, $2, $3, $7, "-", "-", "-", "-", "-" }' \
+    awk -F '\t' -v OFS='\t' '{ print $1, $2, $3, $7, "-", "-", "-", "-", "-", "-" }' \
         "$WESTON_CONTROL.windows"
 }
 
 close_window() { control "close $1"; }
 # weston maximises a window only when the window asks, from the title bar that Qt draws.
 maximise_window() { return 1; }
+minimise_window() { return 1; }
 press_escape() { control "key 1"; }
 # Only a click gives another window the keyboard on weston, and the seat has no pointer
 # position to click at.
