@@ -14,12 +14,14 @@ sway_user=nobody
 
 start() {
     sway_runtime=$(mktemp -d)
-    chown "$sway_user" "$sway_runtime"
+    # The clone may lie where that user cannot read, such as in root's home.
+    cp "$here/sway.config" "$sway_runtime/config"
+    chown -R "$sway_user" "$sway_runtime"
     # From / and with a home of its own: nobody's is not there and the cwd may not be open to it.
     (cd / && setpriv --reuid="$sway_user" --regid="$(id -g "$sway_user")" --clear-groups \
         env -i PATH="$PATH" HOME="$sway_runtime" XDG_RUNTIME_DIR="$sway_runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        sway --config "$here/sway.config" >"$sway_runtime/sway.log" 2>&1) &
+        sway --config "$sway_runtime/config" >"$sway_runtime/sway.log" 2>&1) &
     compositor_pid=$!
     wait_for 10 sway_sockets || {
         cat "$sway_runtime/sway.log" >&2
