@@ -141,11 +141,14 @@ TForm* TApplication::MainForm() const
 
 void TApplication::Run()
 {
+    int status = EXIT_SUCCESS;
     if (auto* mainForm = MainForm()) {
         mainForm->Show();
-        QApplication::exec();
+        status = QApplication::exec();
     }
-    Terminate(EXIT_SUCCESS);
+    // Qt ends the loop with a status of its own when the display goes away (from 6.11 on;
+    // 6.4 calls exit(1) itself): the program ends with it, as with any failure.
+    Terminate(status);
 }
 
 void TApplication::Terminate(int exitCode)

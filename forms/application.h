@@ -16,7 +16,7 @@ class TForm;
 
 // The program's one application object: title, icon, the event loop and the error report.
 // It exists before main runs and owns every form it creates. It is never destroyed: Run
-// ends the program through Terminate, and an exit() from inside the loop (Qt's X11 plugin
+// ends the program through Terminate, and an exit() from inside the loop (Qt 6.4's X11 plugin
 // calls it when the display goes away) must find nothing to tear down under the running loop.
 class TApplication : public TComponent
 {
@@ -54,7 +54,8 @@ public:
     TForm* MainForm() const;
 
     // Shows the main window and runs the event loop until it is closed, then ends the program
-    // with exit code 0 through Terminate.
+    // through Terminate: with exit code 0, or with Qt's status when Qt ended the loop with a
+    // failure (the display is gone).
     [[noreturn]] void Run();
 
     // The error report for a failure that left an event handler: a modal box with the
