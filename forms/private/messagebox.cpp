@@ -143,7 +143,9 @@ int MessageBox::CaptionWidth() const
 
 void MessageBox::FitToScreen()
 {
-    const int natural = text_->sizeHint().width() + ChromeWidth();
+    // Wrapped lines leave part of a character's width unused: the box takes only what the
+    // widest of them needs, so that the margins stay even.
+    const int natural = text_->WidthWithin(MaximumWidth() - ChromeWidth()) + ChromeWidth();
     const int width = std::min(std::max({natural, narrowest, CaptionWidth()}), MaximumWidth());
     setFixedSize(width, layout()->totalHeightForWidth(width));
 }

@@ -47,6 +47,10 @@ QString Paragraph(const QString& text)
 
 MessageText::MessageText(const QString& text, QWidget* parent) : QLabel(parent)
 {
+    // A pixel beside the lines for the ink of their first and last glyphs: Qt 6.11 places
+    // glyphs at fractions of a pixel, so that a full line would start on the label's edge,
+    // and the smoothed rim of a glyph that reaches past its advance would be cut there.
+    setContentsMargins(1, 0, 1, 0);
     setTextFormat(Qt::PlainText);
     setText(text);
 }
@@ -64,17 +68,22 @@ int MessageText::heightForWidth(int width) const
            margins.top() + margins.bottom();
 }
 
-QSize MessageText::sizeHint() const
+int MessageText::WidthWithin(int maximum) const
 {
-    // As wide as the longest line unwrapped; the window narrows it to what the screen allows.
+    const QMargins margins = contentsMargins();
     QTextLayout layout(Paragraph(text()), font());
-    const qreal height = Wrap(layout, unlimited, unlimited);
+    Wrap(layout, maximum - margins.left() - margins.right(), unlimited);
     qreal width = 0;
     for (int i = 0; i < layout.lineCount(); ++i)
         width = std::max(width, layout.lineAt(i).naturalTextWidth());
-    const QMargins margins = contentsMargins();
-    return QSize(int(std::ceil(width)), int(std::ceil(height))) +
-           QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return int(std::ceil(width)) + margins.left() + margins.right();
+}
+
+QSize MessageText::sizeHint() const
+{
+    // As wide as the longest line unwrapped; the window narrows it to what the screen allows.
+    const int width = WidthWithin(int(unlimited));
+    return {width, heightForWidth(width)};
 }
 
 QSize MessageText::minimumSizeHint() const

@@ -21,6 +21,9 @@ public:
     // limit means that it does not fit.
     static int HeightAt(const QString& text, const QFont& font, int width, int limit);
 
+    // The width that the text's lines take when they may be at most maximum wide.
+    int WidthWithin(int maximum) const;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
