@@ -2,6 +2,7 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
+# make            lists these targets; only the targets below install anything
 # make run        installs what is missing, builds, starts the window
 # make test       the same set-up, then every test, headless
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -28,7 +29,10 @@ MONKEY_ACTIONS ?= 200000
 MONKEY_SECONDS ?= 600
 MONKEY_SEED ?= $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 
-.PHONY: run test test-asan fuzz monkey bench package setup build build-asan
+.PHONY: help run test test-asan fuzz monkey bench package setup build build-asan
+
+help:
+	@sed -n 's/^# \(make\|     \)/\1/p' Makefile
 
 run: build
 	build/default/src/addquiz
@@ -40,7 +44,7 @@ test-asan: build-asan
 	ctest --preset asan
 
 fuzz: setup
-	@tools/install-packages debian-packages-fuzz.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	mkdir -p build/fuzz/corpus
@@ -84,8 +88,9 @@ build-asan: setup
 	cmake --preset asan
 	cmake --build --preset asan
 
+# The packages come from debian/control's Build-Depends, with the developer's profile.
 setup:
-	@tools/install-packages debian-packages.txt
+	@tools/install-packages pkg.addquiz.devel
 
 # Installs the clients (debian-packages-access.txt) and the Chinese locale they run under.
 .PHONY: test-access
