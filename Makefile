@@ -22,6 +22,8 @@
 # make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity and mutter on Xvfb
 # make test-desktops-wayland  the message windows and DESKTOP_CLOSES closes of the program
 #                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless
+# make test-unstable  `make test` again in a clean Debian unstable chroot (as root), on a
+#                 copy of the tree; UNSTABLE_TARGETS="test bench" runs other targets there
 
 FUZZ_SECONDS ?= 60
 DESKTOP_CLOSES ?= 100
@@ -137,3 +139,8 @@ test-desktops-wayland: setup
 	    tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) \
 	        $(DESKTOP_CLOSES) || status=1; \
 	done; exit $$status
+UNSTABLE_TARGETS ?= test
+
+.PHONY: test-unstable
+test-unstable: setup
+	tools/test-unstable $(UNSTABLE_TARGETS)
