@@ -90,8 +90,9 @@ double CallgrindTotal(const QString& path)
 }
 
 // Instructions from exec until the event loop first waits with nothing to do. Callgrind
-// dumps its counts each time Qt's event dispatcher (GLib's, in both programs) enters
-// g_poll to wait; the loop waits with nothing to do at the first of those dumps after the
+// dumps its counts each time the process enters poll: Qt's event dispatcher (GLib's, in both
+// programs) waits there, through g_poll in GLib 2.74 (Debian 12) and directly in 2.90, and
+// libxcb waits there for a reply. The loop waits with nothing to do at the first dump after the
 // window is painted that the process then stays quiet after for 300 ms: no further dump, and
 // under 30 ms of CPU. The figure is the sum of the dumps up to that one; it is the same for
 // every run of a binary to a few thousand, whatever else the machine does.
@@ -101,7 +102,7 @@ double InstructionsToIdle(XServer& x, const QString& program)
     const QString out = dumps.filePath("callgrind.out");
     ProgramRun run(x);
     if (!run.start("valgrind", {"--tool=callgrind", "--callgrind-out-file=" + out,
-                                "--dump-before=g_poll", program}))
+                                "--dump-before=poll", program}))
         return 0;
     const xcb_window_t window = run.waitForWindow("Form1", 120000, 200);
     const ProcessWatch watch(run.process().processId());
