@@ -153,8 +153,12 @@ void Row(const char* name, const Series& series, double goal = 0)
     std::printf("%-30s %9.1f %9.1f %9.1f | %9.1f %9.1f %9.1f | %6.3f", name, median[Program],
                 low[Program], high[Program], median[Reference], low[Reference], high[Reference],
                 ratio);
+    // A figure that could not be measured meets no goal.
     if (goal > 0)
-        std::printf("  <= %.2f %s", goal, ratio <= goal ? "met" : "NOT MET");
+        std::printf("  <= %.2f %s", goal,
+                    ratio <= 0      ? "NOT MEASURED"
+                    : ratio <= goal ? "met"
+                                    : "NOT MET");
     std::printf("\n");
 }
 
