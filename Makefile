@@ -94,10 +94,10 @@ build-asan: setup
 setup:
 	@tools/install-packages pkg.addquiz.devel
 
-# Installs the clients (debian-packages-access.txt) and the Chinese locale they run under.
+# Installs the clients (the profile pkg.addquiz.access) and the Chinese locale they run under.
 .PHONY: test-access
 test-access: build
-	@tools/install-packages debian-packages-access.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.access
 	@tools/make-locale zh_CN.UTF-8
 	ctest --preset access
 
@@ -114,7 +114,7 @@ test-windows: windows
 	tools/test-windows build/windows
 
 setup-windows: setup
-	@tools/install-packages debian-packages-windows.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.windows
 
 .PHONY: test-licences
 test-licences: setup
@@ -124,7 +124,7 @@ test-licences: setup
 test-desktops: test-desktops-x11 test-desktops-wayland
 
 test-desktops-x11: build
-	@tools/install-packages debian-packages.txt debian-packages-desktops.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.desktops
 	ctest --preset desktops-x11
 
 # A build of its own: the compositors' helpers need packages that `make test` does not.
@@ -132,7 +132,7 @@ desktops_wayland_build = build/desktops-wayland
 
 .PHONY: test-desktops-wayland
 test-desktops-wayland: setup
-	@tools/install-packages debian-packages-desktops.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.desktops
 	cmake --preset default -B $(desktops_wayland_build) -DADDQUIZ_DESKTOP_TESTS=ON
 	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input
 	status=0; for compositor in weston sway kwin; do \
