@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QStyleFactory>
+#include <memory>
 
 namespace {
 
@@ -71,13 +73,15 @@ void tst_QtInternals::messageBoxKeepsItsSize_data()
 void tst_QtInternals::messageBoxKeepsItsSize()
 {
     QFETCH(QEvent::Type, event);
+    std::unique_ptr<QStyle> style; // the box uses it but does not own it: it goes after the box
     MessageBox box(QMessageBox::NoIcon);
     box.SetMessage("addquiz", QString(300, QChar('8')));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QSize size = box.size();
     if (event == QEvent::StyleChange) {
-        box.setStyle(QStyleFactory::create("Windows"));
+        style.reset(QStyleFactory::create("Windows"));
+        box.setStyle(style.get());
     } else {
         QEvent request(event);
         QCoreApplication::sendEvent(&box, &request);
