@@ -24,6 +24,9 @@
 #                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless
 # make test-unstable  `make test` again in a clean Debian unstable chroot (as root), on a
 #                 copy of the tree; UNSTABLE_TARGETS="test bench" runs other targets there
+# make web        the program for a browser in build/web/site, built in a Debian unstable
+#                 chroot (as root); the chroot and its Qt are cached
+# make test-web   the site served on 127.0.0.1 and used in headless Chromium
 
 FUZZ_SECONDS ?= 60
 DESKTOP_CLOSES ?= 100
@@ -144,3 +147,11 @@ UNSTABLE_TARGETS ?= test
 .PHONY: test-unstable
 test-unstable: setup
 	tools/test-unstable $(UNSTABLE_TARGETS)
+
+.PHONY: web test-web
+web:
+	web/build-site build/web/site
+
+test-web: web
+	@tools/install-packages web/test-packages.txt
+	web/test-site build/web/site

@@ -24,6 +24,14 @@ class FormWidget : public QWidget
 public:
     explicit FormWidget(TForm& owner) : owner_(owner) {}
 
+    void setVisible(bool visible) override
+    {
+        const QPoint place = pos();
+        QWidget::setVisible(visible);
+        if (visible && !framed_)
+            framed_ = Desktop::FitIntoFrameOnceShown(*this, place);
+    }
+
 protected:
     bool event(QEvent* e) override
     {
@@ -97,7 +105,8 @@ void TForm::Show()
     // The designed place is for a desktop-sized screen; on a smaller one the window must
     // still lie within reach. Its size stays as designed.
     Handle()->move(PlaceOnScreen(Handle()->frameGeometry()));
-    Handle()->show();
+    // Not show(), which goes full screen where the platform says windows do (in a browser).
+    Handle()->setVisible(true);
     Handle()->activateWindow();
     if (auto* first = FirstInTabOrder())
         first->SetFocus();

@@ -49,6 +49,14 @@ bool ShrinkIntoFrame(QWidget& window)
     return true;
 }
 
+bool FitIntoFrameOnceShown(QWidget& window, QPoint place)
+{
+    if (!ShrinkIntoFrame(window))
+        return false;
+    window.move(place);
+    return true;
+}
+
 void ScreenCentre::Place(QWidget& window, const QWidget* owner)
 {
     QMargins frame = FrameOf(window);

@@ -27,6 +27,15 @@ void ActivateAgain(QWidget* window);
 // up framed alike under xfwm4, KWin 5.27, metacity 3.46 and mutter 43 (tst_messagewindows).
 bool ShrinkIntoFrame(QWidget& window);
 
+// A browser draws the window's frame itself, and Qt knows it only once the window is shown,
+// after its Show event: the main window came up at its place and size as if it had no frame
+// (704×510 at 188,88 outside instead of 696×480 at 192,114), and shrank only after the first
+// message closed. Call right after showing the window that was at place: shrinks it into its
+// frame and puts it back there, when the frame is known by then. Returns whether it was.
+// Seen in Chromium with Qt 6.11 for WebAssembly; make test-web (Form1's place and size). On
+// X11 the frame is not known yet then, and nothing changes.
+bool FitIntoFrameOnceShown(QWidget& window, QPoint place);
+
 // The first message of a run opened 10 to 13 pixels off centre under every X11 window
 // manager: its frame is unknown until the window manager has framed it. Under KWin some
 // boxes opened with their frame's corner at the screen's centre. This places the window with

@@ -4,7 +4,9 @@
 
 #include "forms/private/fonts.h"
 
+#include <QDirIterator>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QString>
@@ -29,6 +31,12 @@ bool DrawnInDejaVuSans(const QFont& font)
 
 void SubstituteDesignedFaces()
 {
+    // The faces that the program carries itself: the browser's build embeds them, cut to the
+    // program's characters, as Qt for WebAssembly brings no Chinese face and a page is lent
+    // none of the system's. A desktop's build embeds none.
+    QDirIterator faces(QStringLiteral(":/faces"));
+    while (faces.hasNext())
+        QFontDatabase::addApplicationFont(faces.next());
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
     // is wide enough that the arrow runs into "c"); Simplified Chinese faces follow, so that
     // captions never take Japanese glyph forms or turn into boxes. Windows' faces come last:
