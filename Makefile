@@ -150,8 +150,9 @@ test-unstable: setup
 
 .PHONY: web test-web
 web:
+	@tools/install-packages pkg.addquiz.devel
 	web/build-site build/web/site
 
 test-web: web
-	@tools/install-packages web/test-packages.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web
 	web/test-site build/web/site
