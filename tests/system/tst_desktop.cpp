@@ -59,8 +59,12 @@ void tst_Desktop::displayLostEndsWithCodeOne()
     x.stop();
     QVERIFY(run.process().waitForFinished(30000));
     QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(run.standardError(),
-             QByteArray("The X11 connection broke (error 1). Did the X11 server die?\n"));
+    // Whichever of Qt's XCB reader and Xlib (which Qt also opens) sees the broken connection
+    // first reports it; both end the program with 1.
+    const QByteArray error = run.standardError();
+    QVERIFY2(error == "The X11 connection broke (error 1). Did the X11 server die?\n" ||
+                 error.startsWith("XIO:"),
+             error.constData());
     QCOMPARE(run.exitCode(), 1);
 }
 
