@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -115,6 +116,20 @@ void KeepNormalState(QWidget& window)
         // KWin gives a window that comes back no focus of itself.
         guarded->activateWindow();
     });
+}
+
+void ReturnWhenOwnerActivated(QWidget& window)
+{
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
+                     [&window](QWindow* focused) {
+                         const QWindow* handle = window.windowHandle();
+                         if (!focused || !handle || !window.isVisible() || !window.isModal() ||
+                             focused != handle->transientParent())
+                             return;
+                         window.showNormal();
+                         window.raise();
+                         window.activateWindow();
+                     });
 }
 
 } // namespace Desktop

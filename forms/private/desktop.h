@@ -70,4 +70,12 @@ void KeepNormalState(QWidget& window);
 // Whether the window is minimised, maximised or full screen.
 bool OutOfNormalState(const QWidget& window);
 
+// KWin 5.27 on Wayland offers minimise on a message window, and Wayland never tells a client
+// that its window was minimised, so KeepNormalState cannot see it: the box stayed minimised,
+// and its owner, blocked, took no click. Call once for a modal window: whenever its owner
+// becomes active while the window is shown, the window is shown again, raised and activated
+// (xdg-activation on Wayland, which unminimises it). tst_messageowner (owner activated),
+// check-compositor kwin (a minimised box comes back).
+void ReturnWhenOwnerActivated(QWidget& window);
+
 } // namespace Desktop

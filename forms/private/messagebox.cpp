@@ -63,6 +63,7 @@ MessageBox::MessageBox(Icon icon)
     setEscapeButton(ok);
     OfferOnlyClose();
     BuildLayout();
+    Desktop::ReturnWhenOwnerActivated(*this);
 }
 
 void MessageBox::OfferOnlyClose()

@@ -45,6 +45,7 @@ class tst_MessageOwner : public QObject
 private slots:
     void initTestCase();
     void belongsToTheMainWindow();
+    void minimisedBoxComesBackWhenTheMainWindowIsClicked();
     void maximisedBoxComesBackAsItWas_data();
     void maximisedBoxComesBackAsItWas();
 
@@ -70,6 +71,30 @@ void tst_MessageOwner::belongsToTheMainWindow()
         QTest::keyClick(&box, Qt::Key_Return);
     });
     QCOMPARE(parent, window->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+// On KWin's Wayland a minimised box stayed away, and the main window, blocked under it, took
+// no click: the program looked dead. The compositor activates the main window on that click.
+void tst_MessageOwner::minimisedBoxComesBackWhenTheMainWindowIsClicked()
+{
+    QList<QWindow*> focused;
+    const QMetaObject::Connection watch = connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                                  [&](QWindow* window) { focused.append(window); });
+    bool mainActivated = false;
+    bool boxActiveAgain = false;
+    WithBox([&](QMessageBox& box) {
+        window->windowHandle()->requestActivate();
+        mainActivated =
+            QTest::qWaitFor([&] { return focused.contains(window->windowHandle()); }, 2000);
+        boxActiveAgain = QTest::qWaitFor(
+            [&] { return QGuiApplication::focusWindow() == box.windowHandle(); }, 2000);
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    disconnect(watch);
+    if (!mainActivated)
+        QSKIP("The compositor activates a window only on a click, which this test cannot give");
+    QVERIFY(boxActiveAgain);
     QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
