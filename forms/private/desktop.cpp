@@ -118,6 +118,30 @@ void KeepNormalState(QWidget& window)
     });
 }
 
+void FillWhileMaximised(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    QObject::connect(handle, &QWindow::windowStateChanged, &window,
+                     [handle](Qt::WindowState state) {
+                         if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)
+                             handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+                     });
+}
+
+bool AtOwnSize(const QWidget& window)
+{
+    if (!window.windowHandle())
+        return true;
+    const QSize limit = window.maximumSize();
+    const QSize size = window.windowHandle()->size();
+    return size.width() <= limit.width() && size.height() <= limit.height();
+}
+
+void KeepOwnSize(QWidget& window)
+{
+    window.windowHandle()->setMaximumSize(window.maximumSize());
+}
+
 void ReturnWhenOwnerActivated(QWidget& window)
 {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,

@@ -70,6 +70,20 @@ void KeepNormalState(QWidget& window);
 // Whether the window is minimised, maximised or full screen.
 bool OutOfNormalState(const QWidget& window);
 
+// Qt 6.4's own Wayland decoration (bradient) offers maximise whatever the window's hints and
+// size, and asks the compositor at once: nothing can take the request back before it answers.
+// Qt then bounded the compositor's maximised size by the box's fixed size and committed that,
+// and weston 10 ended the program ("xdg_surface geometry does not match the configured
+// maximized state"). FillWhileMaximised, called once for a window with a native handle, lifts
+// the native window's size limit while it is maximised or full screen, so that Qt commits the
+// size it acknowledged. Until the compositor has given the window back its own size
+// (AtOwnSize), nothing may move or resize it: a move on its activation did. KeepOwnSize then
+// gives the native window the widget's limits again. Checked under weston 10 with Qt 6.4.2;
+// tst_messageowner (maximised row, under weston).
+void FillWhileMaximised(QWidget& window);
+bool AtOwnSize(const QWidget& window);
+void KeepOwnSize(QWidget& window);
+
 // KWin 5.27 on Wayland offers minimise on a message window, and Wayland never tells a client
 // that its window was minimised, so KeepNormalState cannot see it: the box stayed minimised,
 // and its owner, blocked, took no click. Call once for a modal window: whenever its owner

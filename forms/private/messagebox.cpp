@@ -63,6 +63,8 @@ MessageBox::MessageBox(Icon icon)
     setEscapeButton(ok);
     OfferOnlyClose();
     BuildLayout();
+    winId();
+    Desktop::FillWhileMaximised(*this);
     Desktop::ReturnWhenOwnerActivated(*this);
 }
 
@@ -153,7 +155,11 @@ void MessageBox::FitToScreen()
 
 bool MessageBox::event(QEvent* e)
 {
-    centre_.Follow(*this, *e);
+    // Moved at the compositor's size, the box would commit a geometry it was not given.
+    if (Desktop::AtOwnSize(*this))
+        centre_.Follow(*this, *e);
+    if (e->type() == QEvent::Resize && waitingToReopen_)
+        ReopenWhenBack();
     // Qt's own sizing would undo ours; the layout is ours.
     if (QtInternals::MessageBoxRelaysOut(*e))
         return QDialog::event(e);
@@ -166,7 +172,7 @@ void MessageBox::changeEvent(QEvent* e)
         if (Desktop::OutOfNormalState(*this))
             Desktop::KeepNormalState(*this);
         else if (isVisible())
-            Reopen();
+            ReopenWhenBack();
     }
     if (QtInternals::MessageBoxRelaysOut(*e)) {
         QDialog::changeEvent(e);
@@ -178,6 +184,18 @@ void MessageBox::changeEvent(QEvent* e)
 void MessageBox::showEvent(QShowEvent* e)
 {
     QMessageBox::showEvent(e);
+    // A new window on screen: whatever size it had is no compositor's any more.
+    waitingToReopen_ = false;
+    Desktop::KeepOwnSize(*this);
+    Reopen();
+}
+
+void MessageBox::ReopenWhenBack()
+{
+    waitingToReopen_ = !Desktop::AtOwnSize(*this);
+    if (waitingToReopen_)
+        return;
+    Desktop::KeepOwnSize(*this);
     Reopen();
 }
 

@@ -43,6 +43,8 @@ private:
     void FitToScreen();
     // Sized and centred as when it opened.
     void Reopen();
+    // Reopen, once the window system has given the box back its own size.
+    void ReopenWhenBack();
 
     QLabel* icon_ = nullptr;
     MessageText* text_ = nullptr;
@@ -50,4 +52,5 @@ private:
     QDialogButtonBox* buttons_ = nullptr;
     QPointer<QWidget> owner_;
     Desktop::ScreenCentre centre_;
+    bool waitingToReopen_ = false;
 };

@@ -111,9 +111,6 @@ void tst_MessageOwner::maximisedBoxComesBackAsItWas_data()
 void tst_MessageOwner::maximisedBoxComesBackAsItWas()
 {
     QFETCH(Qt::WindowState, state);
-    if (state == Qt::WindowMaximized && QGuiApplication::platformName() == "wayland")
-        QSKIP("Qt 6.4's Wayland plugin acknowledges the compositor's maximised size on a box "
-              "of fixed size and commits its own: weston ends the program with a protocol error");
     QSize before, after;
     bool back = false;
     WithBox([&](QMessageBox& box) {
