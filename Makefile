@@ -10,6 +10,8 @@
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SECONDS, MONKEY_SEED)
 # make bench      start-up to idle, footprint and the user's waits against a bare Qt window,
 #                 and each handler's cost
+# make dist       the upstream source tarball, without debian/: build/dist/addquiz-VERSION.tar.gz
+# make source-package  the Debian source package from it, in build/package
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 # make test-licences  every file carries its licence (reuse lint)
@@ -69,17 +71,30 @@ bench: setup
 	    build/release/bench/bench_reference
 	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
 
-# dpkg-buildpackage writes its results beside the source tree, so it builds a copy of the tree
-# in build/package and everything stays inside the clone.
-package_dir = build/package
-package_source = $(package_dir)/addquiz
+# The upstream tarball, without debian/: build/dist/addquiz-VERSION.tar.gz.
+.PHONY: dist
+dist:
+	tools/make-dist build/dist
 
-package: setup
+# The source package as a distribution gets it: the upstream tarball renamed to the .orig
+# tarball, unpacked, with debian/ beside it. dpkg-buildpackage writes its results beside the
+# source tree, so everything stays inside the clone, in build/package.
+version = $(shell awk '/^project.addquiz VERSION / { print $$3 }' CMakeLists.txt)
+package_dir = build/package
+package_source = $(package_dir)/addquiz-$(version)
+
+.PHONY: source-package
+source-package: dist
 	rm -rf $(package_dir)
-	mkdir -p $(package_source)
-	tar -c --exclude-vcs --exclude=./build . | tar -x -C $(package_source)
-	cd $(package_source) && dpkg-buildpackage -us -uc -b -j8
-	lintian -I -E --pedantic --fail-on error,warning $(package_dir)/addquiz_*.changes
+	mkdir -p $(package_dir)
+	cp build/dist/addquiz-$(version).tar.gz $(package_dir)/addquiz_$(version).orig.tar.gz
+	tar -xzf $(package_dir)/addquiz_$(version).orig.tar.gz -C $(package_dir)
+	tar -c --exclude-vcs debian | tar -x -C $(package_source)
+	cd $(package_dir) && dpkg-source -b addquiz-$(version)
+
+package: setup source-package
+	cd $(package_source) && dpkg-buildpackage -us -uc -j8
+	lintian $$(tools/lintian-options) $(package_dir)/addquiz_*.changes
 
 .PHONY: test-package
 test-package: package
