@@ -14,6 +14,8 @@
 # make source-package  the Debian source package from it, in build/package
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
+# make test-package-releases  the package built, tested, lintian- and piuparts-checked in clean
+#                 Debian 12 and unstable chroots
 # make test-licences  every file carries its licence (reuse lint)
 # make test-access  ibus, fcitx5 and Orca, the real clients, on desktops the tests start
 # make windows    the Windows program, cross-built against a static Qt built once from
@@ -99,6 +101,14 @@ package: setup source-package
 .PHONY: test-package
 test-package: package
 	tools/test-package $(package_dir) $(package_source)
+
+# The package built, tested and linted in clean Debian 12 and unstable chroots, each with
+# its own lintian, and piuparts on each result: build/releases/RELEASE.
+.PHONY: test-package-releases
+test-package-releases: source-package
+	@tools/install-packages debian-packages-releases.txt
+	rm -rf build/releases
+	tools/test-package-releases $(package_dir)/addquiz_$(version)-*.dsc build/releases bookworm unstable
 
 build: setup
 	cmake --preset default
