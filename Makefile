@@ -106,7 +106,7 @@ test-package: package
 # its own lintian, and piuparts on each result: build/releases/RELEASE.
 .PHONY: test-package-releases
 test-package-releases: source-package
-	@tools/install-packages debian-packages-releases.txt
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.releases
 	rm -rf build/releases
 	tools/test-package-releases $(package_dir)/addquiz_$(version)-*.dsc build/releases bookworm unstable
 
