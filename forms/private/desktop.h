@@ -18,7 +18,7 @@ namespace Desktop {
 
 // Without a window manager Qt activates nothing when a modal window closes, and the caller's
 // next SetFocus would go nowhere. Seen on a bare Xvfb and on the offscreen platform, Qt 6.4;
-// tst_quiz (focus rows), tst_messagewindows (focus back under each window manager).
+// tst_focus, tst_messagewindows (focus back under each window manager).
 void ActivateAgain(QWidget* window);
 
 // A top-level window's frame is unknown until the window manager has framed it, and its
