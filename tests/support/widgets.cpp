@@ -34,6 +34,9 @@ QPushButton* Button(const QString& name)
 void WaitForKeyboard()
 {
     static_cast<void>(QTest::qWaitFor(
-        [] { return QApplication::activeWindow() && QApplication::activeWindow()->isVisible(); },
+        [] {
+            return QApplication::activeWindow() && QApplication::activeWindow()->isVisible() &&
+                   QApplication::focusWidget();
+        },
         5000));
 }
