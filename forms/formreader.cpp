@@ -5,7 +5,7 @@
 #include "forms/formreader.h"
 
 #include "forms/bitbtn.h"
-#include "forms/convert.h"
+#include "forms/core/convert.h"
 #include "forms/edit.h"
 #include "forms/form.h"
 #include "forms/label.h"

@@ -4,9 +4,9 @@
 
 #include "src/unit1.h"
 
-#include "forms/convert.h"
+#include "forms/core/convert.h"
+#include "forms/core/random.h"
 #include "forms/dialogs.h"
-#include "forms/random.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/random.h"
+#include "forms/core/random.h"
 #include "problemsfromzero.h"
 #include "testmain.h"
 

@@ -6,7 +6,7 @@
 // in the error message is a crash that libFuzzer reports. Built without libFuzzer, the same
 // check runs over the files named on the command line (the seed corpus, in the test suite).
 
-#include "forms/convert.h"
+#include "forms/core/convert.h"
 #include "forms/exceptions.h"
 #include "reference_strtoint.h"
 #include "says.h"

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/application.h"
-#include "forms/convert.h"
+#include "forms/core/convert.h"
 #include "forms/exceptions.h"
 #include "quiztest.h"
 #include "src/unit1.h"

@@ -4,7 +4,7 @@
 
 #include "quiz.h"
 
-#include "forms/random.h"
+#include "forms/core/random.h"
 #include "src/unit1.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/convert.h"
+#include "forms/core/convert.h"
 
 #include "forms/exceptions.h"
 
