@@ -10,6 +10,7 @@
 #include "forms/private/accessibility.h"
 #include "forms/private/answer.h"
 #include "forms/private/commandline.h"
+#include "forms/private/desktop.h"
 #include "forms/private/executablepath.h"
 #include "forms/private/fonts.h"
 #include "forms/private/mainicon.h"
@@ -18,7 +19,6 @@
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -27,16 +27,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default
-// queue may quit between the main thread's wl_display_prepare_read for it and its poll, and
-// then never cancels that read; its second reader thread, the one of the frame callbacks,
-// then waits in wl_display_read_events for the read that never comes, and ~QWaylandDisplay
-// waits for that thread. Nothing the program does before the teardown closes that window.
-bool TeardownCanHang()
-{
-    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
 
 // Qt keeps references to the arguments for the life of the application.
 int noArgumentCount = 1;
@@ -153,7 +143,7 @@ void TApplication::Run()
 
 void TApplication::Terminate(int exitCode)
 {
-    if (toolkit_ && TeardownCanHang()) {
+    if (toolkit_ && Desktop::TeardownCanHang()) {
         // The forms go as everywhere, their handlers run and their windows close. What the
         // toolkit's teardown would do besides ends with the process: a compositor drops every
         // object of a client whose connection closes, Qt hands the clipboard to no one on

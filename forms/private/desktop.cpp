@@ -156,4 +156,9 @@ void ReturnWhenOwnerActivated(QWidget& window)
                      });
 }
 
+bool TeardownCanHang()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 } // namespace Desktop

@@ -92,4 +92,13 @@ void KeepOwnSize(QWidget& window);
 // check-compositor kwin (a minimised box comes back).
 void ReturnWhenOwnerActivated(QWidget& window);
 
+// Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default
+// queue may quit between the main thread's wl_display_prepare_read for it and its poll, and
+// then never cancels that read; its second reader thread, the one of the frame callbacks,
+// then waits in wl_display_read_events for the read that never comes, and ~QWaylandDisplay
+// waits for that thread. Nothing the program does before the teardown closes that window, so
+// the program ends without it where this is true. Seen with Qt 6.4.2 under weston 10, sway
+// 1.7 and KWin 5.27, a bare Qt window too; check-compositor (exit check, 100 closes).
+bool TeardownCanHang();
+
 } // namespace Desktop
