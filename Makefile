@@ -25,7 +25,8 @@
 # make test-desktops  the message windows under the desktops that users run, X11 and Wayland
 # make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity and mutter on Xvfb
 # make test-desktops-wayland  the message windows and DESKTOP_CLOSES closes of the program
-#                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless
+#                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless,
+#                 and 18,000 message windows closed under weston
 # make test-unstable  `make test` again in a clean Debian unstable chroot (as root), on a
 #                 copy of the tree; UNSTABLE_TARGETS="test bench" runs other targets there
 # make web        the program for a browser in build/web/site, built in a Debian unstable
@@ -162,11 +163,15 @@ desktops_wayland_build = build/desktops-wayland
 test-desktops-wayland: setup
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.desktops
 	cmake --preset default -B $(desktops_wayland_build) -DADDQUIZ_DESKTOP_TESTS=ON
-	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input
+	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input \
+	    tst_messageowner
 	status=0; for compositor in weston sway kwin; do \
 	    tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) \
 	        $(DESKTOP_CLOSES) || status=1; \
-	done; exit $$status
+	done; \
+	ctest --test-dir $(desktops_wayland_build) -L closing-messages -j 12 --output-on-failure \
+	    || status=1; \
+	exit $$status
 UNSTABLE_TARGETS ?= test
 
 .PHONY: test-unstable

@@ -26,9 +26,13 @@ public:
 
     void setVisible(bool visible) override
     {
+        if (!visible) {
+            Desktop::HideBetweenFrames(*this, [this] { QWidget::setVisible(false); });
+            return;
+        }
         const QPoint place = pos();
-        QWidget::setVisible(visible);
-        if (visible && !framed_)
+        QWidget::setVisible(true);
+        if (!framed_)
             framed_ = Desktop::FitIntoFrameOnceShown(*this, place);
     }
 

@@ -6,10 +6,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -156,9 +159,86 @@ void ReturnWhenOwnerActivated(QWidget& window)
                      });
 }
 
-bool TeardownCanHang()
+namespace {
+
+bool OnWayland()
 {
     return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
+// As long as Qt itself waits for a frame callback before it gives up on one.
+constexpr int frameCallbackTimeout = 100;
+// Rounds of asking for an update before a hide goes ahead in any case.
+constexpr int updateRounds = 4;
+
+// Watches a window that waits to be hidden: takes the native window's update requests in
+// Qt's place, so that none draws, and notes the widget's own, which mean it is about to draw.
+class UpdateWatch : public QObject
+{
+public:
+    UpdateWatch(QWindow& handle, QEventLoop& loop) : handle_(handle), loop_(loop) {}
+
+    bool updateGiven = false;
+    bool drawing = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::UpdateRequest)
+            return false;
+        if (watched != &handle_) {
+            drawing = true;
+            return false;
+        }
+        updateGiven = true;
+        loop_.quit();
+        return true;
+    }
+
+private:
+    QWindow& handle_;
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+void HideBetweenFrames(QWidget& window, const std::function<void()>& hide)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || !handle->isVisible() || !OnWayland() ||
+        QLibraryInfo::version() >= QVersionNumber(6, 4, 3)) {
+        hide();
+        return;
+    }
+    // Qt's Wayland plugin gives a window an update once its frame callback is answered, and
+    // one asked for after that only once the thread of the frame callbacks has let go of the
+    // window: Qt destroys the native window right after the hide. A round in which the widget
+    // drew asks for a new frame callback, and another round follows.
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    UpdateWatch watch(*handle, loop);
+    handle->installEventFilter(&watch);
+    window.installEventFilter(&watch);
+    for (int round = 0; round < updateRounds; ++round) {
+        watch.updateGiven = false;
+        watch.drawing = false;
+        handle->requestUpdate();
+        // A compositor that has stopped drawing the window may never answer.
+        timeout.start(frameCallbackTimeout);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (!watch.updateGiven || (round > 0 && !watch.drawing))
+            break;
+    }
+    window.removeEventFilter(&watch);
+    handle->removeEventFilter(&watch);
+    hide();
+}
+
+bool TeardownCanHang()
+{
+    return OnWayland();
 }
 
 } // namespace Desktop

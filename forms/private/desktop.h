@@ -10,6 +10,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <functional>
 
 class QEvent;
 class QWidget;
@@ -91,6 +92,18 @@ void KeepOwnSize(QWidget& window);
 // (xdg-activation on Wayland, which unminimises it). tst_messageowner (owner activated),
 // check-compositor kwin (a minimised box comes back).
 void ReturnWhenOwnerActivated(QWidget& window);
+
+// Qt 6.4.2's Wayland plugin frees a window's frame callback twice when the window is hidden
+// while the compositor answers that callback: the reader thread of the frame callbacks and
+// the hiding main thread both destroy it. The program then aborted in libwayland
+// ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed") or crashed, about once in 5,000
+// message windows closed. Qt 6.4.3 takes a lock there. Qt also destroys a window's native
+// window as it closes, and that thread may still be using it. Call with the window's own
+// hide, in place of hiding it: where the race is, hide runs only once Qt has no frame
+// callback outstanding and that thread has let go of the window, at most a few frames later.
+// Seen with Qt 6.4.2 under weston 10; tst_messageowner (closing right after a redraw), 12
+// runs of it with 1,500 closes each in make test-desktops-wayland.
+void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 
 // Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default
 // queue may quit between the main thread's wl_display_prepare_read for it and its poll, and

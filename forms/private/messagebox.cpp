@@ -153,6 +153,14 @@ void MessageBox::FitToScreen()
     setFixedSize(width, layout()->totalHeightForWidth(width));
 }
 
+void MessageBox::setVisible(bool visible)
+{
+    if (visible)
+        QMessageBox::setVisible(true);
+    else
+        Desktop::HideBetweenFrames(*this, [this] { QMessageBox::setVisible(false); });
+}
+
 bool MessageBox::event(QEvent* e)
 {
     // Moved at the compositor's size, the box would commit a geometry it was not given.

@@ -29,6 +29,8 @@ public:
     // The window it belongs to, or none: it stays above it as its modal dialog.
     void SetOwner(QWidget* owner);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -48,6 +48,7 @@ private slots:
     void minimisedBoxComesBackWhenTheMainWindowIsClicked();
     void maximisedBoxComesBackAsItWas_data();
     void maximisedBoxComesBackAsItWas();
+    void closingRightAfterARedrawDoesNotCrash();
 
 private:
     QWidget* window = nullptr;
@@ -132,6 +133,25 @@ void tst_MessageOwner::maximisedBoxComesBackAsItWas()
         QTest::keyClick(&box, Qt::Key_Return);
     });
     QCOMPARE(next, Qt::WindowNoState);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+// Qt 6.4.2 on Wayland freed a box's frame callback twice when the box closed just as the
+// compositor answered it, and the program aborted, about once in 5,000 closes. The long run
+// of the Wayland desktops closes many more (ADDQUIZ_CLOSES).
+void tst_MessageOwner::closingRightAfterARedrawDoesNotCrash()
+{
+    const int closes = qEnvironmentVariableIsSet("ADDQUIZ_CLOSES")
+                           ? qEnvironmentVariableIntValue("ADDQUIZ_CLOSES")
+                           : 50;
+    for (int i = 0; i < closes; ++i) {
+        WithBox([&](QMessageBox& box) {
+            box.repaint();
+            // Each close at another point of the compositor's frame.
+            QTest::qWait(i % 17);
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+    }
     QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
