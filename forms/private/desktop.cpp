@@ -236,6 +236,22 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide)
     hide();
 }
 
+void LetFocusArrive(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || !handle->isVisible() || !OnWayland() || QGuiApplication::focusWindow() == handle)
+        return;
+    QEventLoop loop;
+    // A compositor may never give the window the keyboard.
+    QTimer::singleShot(frameCallbackTimeout, &loop, &QEventLoop::quit);
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &loop,
+                     [&loop, handle](QWindow* focused) {
+                         if (focused == handle)
+                             loop.quit();
+                     });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool TeardownCanHang()
 {
     return OnWayland();

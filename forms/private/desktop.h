@@ -93,6 +93,17 @@ void KeepOwnSize(QWidget& window);
 // check-compositor kwin (a minimised box comes back).
 void ReturnWhenOwnerActivated(QWidget& window);
 
+// Qt's Wayland plugin hands a change of keyboard focus on to the application a round trip
+// after the compositor made it, and then only if it differs from the focus the application
+// has at that moment. A message window closed in that gap, once the compositor had given it
+// the keyboard but before Qt had made it the focus window, left no window active when the
+// main window got the keyboard back: Qt took the main window for active already, and keys
+// went nowhere until a click. Call before hiding a window: on Wayland it lets the focus that
+// is on its way arrive first, for as long as Qt waits for a frame at most. Seen with Qt
+// 6.11.2 under weston 16, about once in 300 boxes closed within 10 ms of opening;
+// tst_messageowner (closing as soon as it opens).
+void LetFocusArrive(QWidget& window);
+
 // Qt 6.4.2's Wayland plugin frees a window's frame callback twice when the window is hidden
 // while the compositor answers that callback: the reader thread of the frame callbacks and
 // the hiding main thread both destroy it. The program then aborted in libwayland

@@ -155,10 +155,12 @@ void MessageBox::FitToScreen()
 
 void MessageBox::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         QMessageBox::setVisible(true);
-    else
+    } else {
+        Desktop::LetFocusArrive(*this);
         Desktop::HideBetweenFrames(*this, [this] { QMessageBox::setVisible(false); });
+    }
 }
 
 bool MessageBox::event(QEvent* e)

@@ -7,6 +7,7 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -49,6 +50,7 @@ private slots:
     void maximisedBoxComesBackAsItWas_data();
     void maximisedBoxComesBackAsItWas();
     void closingRightAfterARedrawDoesNotCrash();
+    void closingAsSoonAsItOpensGivesTheKeysBack();
 
 private:
     QWidget* window = nullptr;
@@ -153,6 +155,25 @@ void tst_MessageOwner::closingRightAfterARedrawDoesNotCrash()
         });
     }
     QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+// Closed in the few milliseconds after the compositor gave it the keyboard and before Qt had
+// made it the focus window, a box left no window active once the main window had the
+// keyboard back: keys went nowhere until a click. Each close here comes a little later after
+// the box opens, so that some fall in that gap.
+void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
+{
+    for (int i = 0; i < 400; ++i) {
+        WithBox([&](QMessageBox& box) {
+            QElapsedTimer opened;
+            opened.start();
+            while (opened.nsecsElapsed() < (i % 20) * 500'000)
+                QCoreApplication::processEvents();
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000))
+            QFAIL(qPrintable(QStringLiteral("No window active after close %1").arg(i + 1)));
+    }
 }
 
 FORMS_TEST_MAIN(tst_MessageOwner)
