@@ -4,6 +4,7 @@
 
 # make            lists these targets; only the targets below install anything
 # make run        installs what is missing, builds, starts the window
+# make setup-all  installs what every target needs, in one go (CI does this first)
 # make test       the same set-up, then every test, headless
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
@@ -122,6 +123,13 @@ build-asan: setup
 # The packages come from debian/control's Build-Depends, with the developer's profile.
 setup:
 	@tools/install-packages pkg.addquiz.devel
+
+# Every profile at once, in one apt run: what CI installs before its targets start.
+all_profiles = devel fuzz desktops access windows web releases
+
+.PHONY: setup-all
+setup-all:
+	@tools/install-packages $(addprefix pkg.addquiz.,$(all_profiles))
 
 # Installs the clients (the profile pkg.addquiz.access) and the Chinese locale they run under.
 .PHONY: test-access
