@@ -16,7 +16,7 @@
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 # make test-package-releases  the package built, tested, lintian- and piuparts-checked in clean
-#                 Debian 12 and unstable chroots
+#                 Debian 12, Debian 13 and unstable chroots
 # make test-licences  every file carries its licence (reuse lint)
 # make test-access  ibus, fcitx5 and Orca, the real clients, on desktops the tests start
 # make windows    the Windows program, cross-built against a static Qt built once from
@@ -28,8 +28,9 @@
 # make test-desktops-wayland  the message windows and DESKTOP_CLOSES closes of the program
 #                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless,
 #                 and 18,000 message windows closed under weston
-# make test-unstable  `make test` again in a clean Debian unstable chroot (as root), on a
-#                 copy of the tree; UNSTABLE_TARGETS="test bench" runs other targets there
+# make test-release RELEASE=trixie  `make test` again in a clean chroot of that Debian release
+#                 (as root), on a copy of the tree; TARGETS="test bench" runs others there
+# make test-unstable  the same for RELEASE=unstable (UNSTABLE_TARGETS, default test)
 # make web        the program for a browser in build/web/site, built in a Debian unstable
 #                 chroot (as root); the chroot and its Qt are cached
 # make test-web   the site served on 127.0.0.1 and used in headless Chromium
@@ -104,13 +105,13 @@ package: setup source-package
 test-package: package
 	tools/test-package $(package_dir) $(package_source)
 
-# The package built, tested and linted in clean Debian 12 and unstable chroots, each with
+# The package built, tested and linted in clean Debian 12, 13 and unstable chroots, each with
 # its own lintian, and piuparts on each result: build/releases/RELEASE.
 .PHONY: test-package-releases
 test-package-releases: source-package
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.releases
 	rm -rf build/releases
-	tools/test-package-releases $(package_dir)/addquiz_$(version)-*.dsc build/releases bookworm unstable
+	tools/test-package-releases $(package_dir)/addquiz_$(version)-*.dsc build/releases bookworm trixie unstable
 
 build: setup
 	cmake --preset default
@@ -180,11 +181,16 @@ test-desktops-wayland: setup
 	ctest --test-dir $(desktops_wayland_build) -L closing-messages -j 12 --output-on-failure \
 	    || status=1; \
 	exit $$status
-UNSTABLE_TARGETS ?= test
+TARGETS ?= test
+UNSTABLE_TARGETS ?= $(TARGETS)
 
-.PHONY: test-unstable
+.PHONY: test-release test-unstable
+test-release: setup
+	@[ -n "$(RELEASE)" ] || { echo "make test-release RELEASE=trixie (or bookworm, unstable)"; exit 2; }
+	tools/test-release $(RELEASE) $(TARGETS)
+
 test-unstable: setup
-	tools/test-unstable $(UNSTABLE_TARGETS)
+	tools/test-release unstable $(UNSTABLE_TARGETS)
 
 .PHONY: web test-web
 web:
