@@ -9,8 +9,8 @@
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SECONDS, MONKEY_SEED)
-# make bench      start-up to idle, footprint and the user's waits against a bare Qt window,
-#                 and each handler's cost
+# make bench      start-up to idle, footprint and the user's waits against a bare Qt window
+#                 with the program's faces and one with Qt's default face, and each handler's cost
 # make dist       the upstream source tarball, without debian/: build/dist/addquiz-VERSION.tar.gz
 # make source-package  the Debian source package from it, in build/package
 # make package    the Debian package in build/package, built as Debian builds it, lintian-checked
@@ -74,6 +74,9 @@ bench: setup
 	cmake --build --preset release
 	build/release/bench/bench_startup --runs 15 --clicks 30 build/release/src/addquiz \
 	    build/release/bench/bench_reference
+	@echo "Against the bare reference: Qt's default face, no font work"
+	build/release/bench/bench_startup --runs 15 --clicks 30 build/release/src/addquiz \
+	    build/release/bench/bench_reference_bare
 	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
 
 # The upstream tarball, without debian/: build/dist/addquiz-VERSION.tar.gz.

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The bare build (bench_reference_bare): Qt's default face everywhere, no substitutions, no
+// font set on any control: the floor below the faces the program needs.
+#ifdef BARE_REFERENCE
+constexpr bool bare = true;
+#else
+constexpr bool bare = false;
+#endif
+
 QFont Face(int pixels, bool bold = false)
 {
     QFont font("MS Sans Serif");
@@ -63,7 +71,7 @@ W* Place(QWidget* window, const QString& text, int x, int y, int w, int h, int p
 {
     auto* widget = new W(text, window);
     widget->setGeometry(x, y, w, h);
-    if (pixels != 11)
+    if (pixels != 11 && !bare)
         widget->setFont(Face(pixels));
     return widget;
 }
@@ -73,17 +81,20 @@ W* Place(QWidget* window, const QString& text, int x, int y, int w, int h, int p
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans",
-                                                 "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    if (!bare)
+        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans",
+                                                     "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
     QWidget window;
     window.setWindowTitle("Form1");
     window.setGeometry(192, 114, 696, 480);
-    window.setFont(Face(11));
+    if (!bare)
+        window.setFont(Face(11));
     Place<QLabel>(&window, "a", 112, 168, 9, 20, 16)->adjustSize();
     Place<QLabel>(&window, "b", 112, 216, 9, 20, 16)->adjustSize();
     Place<QLabel>(&window, "c", 376, 192, 8, 20, 16)->adjustSize();
     auto* arrow = Place<QLabel>(&window, "---------->", 283, 192, 83, 24, 19);
-    arrow->setFont(Face(19, true));
+    if (!bare)
+        arrow->setFont(Face(19, true));
     QPalette red = arrow->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     arrow->setPalette(red);
