@@ -9,30 +9,82 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QWidget>
 
 namespace {
 
-// A message window as a dialog, its text as its description: Orca reads a dialog's
-// description when it opens, as it does an alert's text, without saying 警告 first.
+// A message window as a stock one reads: modal while it waits, the parts it shows and nothing
+// that it hides. A verdict or a refusal is a dialog with its text as its description: Orca
+// reads a dialog's description when it opens, as it does an alert's text, without saying
+// 警告 first. The error report, a real failure, stays an alert.
 class AccessibleMessage : public QAccessibleWidget
 {
 public:
-    explicit AccessibleMessage(QMessageBox* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
+    explicit AccessibleMessage(MessageBox* box)
+        : QAccessibleWidget(box, box->icon() == QMessageBox::Critical ? QAccessible::AlertMessage
+                                                                      : QAccessible::Dialog)
+    {}
 
     QString text(QAccessible::Text type) const override
     {
-        if (type == QAccessible::Description)
-            return static_cast<QMessageBox*>(widget())->text();
+        if (type == QAccessible::Description && role() == QAccessible::Dialog)
+            return box()->text();
         return QAccessibleWidget::text(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = box()->isModal();
+        return state;
+    }
+
+    int childCount() const override { return static_cast<int>(box()->Parts().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> parts = box()->Parts();
+        if (index < 0 || index >= parts.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(parts[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        return static_cast<int>(box()->Parts().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    MessageBox* box() const { return static_cast<MessageBox*>(widget()); }
+};
+
+// Qt makes the default button the focus proxy of its row, and the row then reports the focus
+// as well: only OK has it.
+class AccessibleButtonRow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleButtonRow(QWidget* row) : QAccessibleWidget(row, QAccessible::Grouping) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = QApplication::focusWidget() == widget();
+        return state;
     }
 };
 
 QAccessibleInterface* Describe(const QString&, QObject* object)
 {
     if (auto* box = dynamic_cast<MessageBox*>(object))
-        return box->icon() == QMessageBox::Critical ? nullptr : new AccessibleMessage(box);
+        return new AccessibleMessage(box);
+    if (auto* row = qobject_cast<QDialogButtonBox*>(object);
+        row && dynamic_cast<MessageBox*>(row->parent()))
+        return new AccessibleButtonRow(row);
     if (auto* field = qobject_cast<QLineEdit*>(object))
         return new AccessibleField(field);
     return nullptr;

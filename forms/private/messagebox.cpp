@@ -108,6 +108,15 @@ void MessageBox::BuildLayout()
     column_->addWidget(buttons_);
 }
 
+QList<QWidget*> MessageBox::Parts() const
+{
+    QList<QWidget*> parts;
+    if (icon_)
+        parts << icon_;
+    parts << text_ << buttons_;
+    return parts;
+}
+
 void MessageBox::SetMessage(const QString& caption, const QString& text)
 {
     // A box kept from a message that the user maximised or minimised opens as it should.

@@ -28,6 +28,9 @@ public:
     void SetMessage(const QString& caption, const QString& text);
     // The window it belongs to, or none: it stays above it as its modal dialog.
     void SetOwner(QWidget* owner);
+    // What it shows, in reading order: the icon, if any, the text and the row with OK.
+    // Qt's own labels, which the layer hides, are not among them.
+    QList<QWidget*> Parts() const;
 
     void setVisible(bool visible) override;
 

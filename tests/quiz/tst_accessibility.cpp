@@ -23,6 +23,8 @@ private slots:
     void everyControlHasRoleAndName();
     void verdictIsADialogAndOnlyAFailureAnAlert_data();
     void verdictIsADialogAndOnlyAFailureAnAlert();
+    void messageWindowReadsAsAStockOne_data();
+    void messageWindowReadsAsAStockOne();
     void fieldValueIsReadWhole_data();
     void fieldValueIsReadWhole();
     void wordAtTheEndOfAFieldDoesNotHang_data();
@@ -82,6 +84,30 @@ void tst_Accessibility::verdictIsADialogAndOnlyAFailureAnAlert()
     const auto& shown = quiz.shown().front();
     QCOMPARE(shown.role, role);
     QVERIFY2(shown.spoken.contains(text), qPrintable(shown.spoken.join('|')));
+}
+
+void tst_Accessibility::messageWindowReadsAsAStockOne_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("verdict") << "0" << Says::right;
+    QTest::newRow("blank answer") << "" << Says::blank;
+    QTest::newRow("error report") << "x" << Says::notANumber("x");
+}
+
+// As a stock message box or GTK's message dialog: modal, one label with the text, OK the one
+// part with the focus and the default; Qt's own labels, which the layer hides, are not there.
+void tst_Accessibility::messageWindowReadsAsAStockOne()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+    quiz.check(answer);
+    QCOMPARE(quiz.messages(), QStringList{text});
+    const auto& shown = quiz.shown().front();
+    QVERIFY(shown.modal);
+    QCOMPARE(shown.labels, QStringList{text});
+    QCOMPARE(shown.focused, shown.focusInside ? QStringList{"OK"} : QStringList());
+    QCOMPARE(shown.defaults, QStringList{"OK"});
 }
 
 void tst_Accessibility::fieldValueIsReadWhole_data()

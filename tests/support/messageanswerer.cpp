@@ -42,6 +42,24 @@ QStringList Spoken(QAccessibleInterface& face)
     return texts;
 }
 
+// The tree below face, as a screen reader walks it.
+void Walk(QAccessibleInterface& face, ShownMessage& shown)
+{
+    for (int i = 0; i < face.childCount(); ++i) {
+        QAccessibleInterface* child = face.child(i);
+        if (!child)
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        if (child->role() == QAccessible::StaticText)
+            shown.labels << name;
+        if (child->state().focused)
+            shown.focused << name;
+        if (child->state().defaultButton)
+            shown.defaults << name;
+        Walk(*child, shown);
+    }
+}
+
 } // namespace
 
 MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key), under_(QApplication::activeModalWidget())
@@ -71,10 +89,22 @@ void MessageAnswerer::answer()
         return;
     painted_ = nullptr;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
-    shown.push_back({box->windowTitle(), ShownText(*box), box->icon(),
-                     static_cast<int>(box->buttons().size()), box->frameGeometry(),
-                     box->screen()->availableGeometry(), face ? face->role() : QAccessible::NoRole,
-                     face ? Spoken(*face) : QStringList()});
+    ShownMessage message{box->windowTitle(),
+                         ShownText(*box),
+                         box->icon(),
+                         static_cast<int>(box->buttons().size()),
+                         box->frameGeometry(),
+                         box->screen()->availableGeometry(),
+                         face ? face->role() : QAccessible::NoRole,
+                         face ? Spoken(*face) : QStringList(),
+                         face && face->state().modal,
+                         box->isAncestorOf(QApplication::focusWidget()),
+                         {},
+                         {},
+                         {}};
+    if (face)
+        Walk(*face, message);
+    shown.push_back(std::move(message));
     QTest::keyClick(box, key_);
 }
 

@@ -27,6 +27,14 @@ struct ShownMessage
     // window and its parts.
     QAccessible::Role role;
     QStringList spoken;
+    // And what it finds inside: whether it is modal, the names of its labels, of the parts
+    // that say they have the focus, and of the default buttons; and whether the focus was in
+    // it (on Wayland it may arrive only after the box has painted).
+    bool modal;
+    bool focusInside;
+    QStringList labels;
+    QStringList focused;
+    QStringList defaults;
 };
 
 // Answers every modal window once it is on screen, as a user would: by pressing a key on it.
