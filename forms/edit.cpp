@@ -182,9 +182,23 @@ void TEdit::SetText(const std::string& text)
     field.setText(ToQString(text));
     // Where the focus is, a screen reader reads the change itself; elsewhere it says nothing
     // of a field it is not in.
-    if (announceChanges_ && field.isVisible() && !field.hasFocus())
-        if (auto* described = QAccessible::queryAccessibleInterface(&field))
-            Announce(&field, described->text(QAccessible::Name) + ' ' + field.text());
+    if (field.isVisible() && !field.hasFocus())
+        if (const QString said = Announcement(); !said.isEmpty())
+            Announce(&field, said);
+}
+
+QString TEdit::Announcement() const
+{
+    if (!announceAs_.empty()) {
+        QString said;
+        for (const auto& [text, edit] : announceAs_)
+            said += ToQString(text) + (edit ? edit->Widget().text() : QString());
+        return said;
+    }
+    if (!announceChanges_)
+        return {};
+    auto* described = QAccessible::queryAccessibleInterface(&Widget());
+    return described ? described->text(QAccessible::Name) + ' ' + Widget().text() : QString();
 }
 
 void TEdit::SelectAll()
@@ -210,6 +224,30 @@ void TEdit::ReadInputHint(const TPropertyReader& p)
     Widget().setInputMethodHints(hint == "digits" ? Qt::ImhDigitsOnly : Qt::ImhNone);
 }
 
+void TEdit::ReadAnnounceAs(const TPropertyReader& p)
+{
+    const std::string text = p.String();
+    announceAs_.clear();
+    std::string::size_type from = 0;
+    while (from <= text.size()) {
+        const auto open = text.find('{', from);
+        const auto close = open == text.npos ? text.npos : text.find('}', open);
+        if (open != text.npos && close == text.npos)
+            p.Fail("expected } after {");
+        if (open == text.npos) {
+            announceAs_.emplace_back(text.substr(from), nullptr);
+            break;
+        }
+        announceAs_.emplace_back(text.substr(from, open - from), nullptr);
+        const auto piece = announceAs_.size() - 1;
+        p.Control(text.substr(open + 1, close - open - 1), [this, piece](TControl* control) {
+            announceAs_[piece].second = dynamic_cast<TEdit*>(control);
+            return announceAs_[piece].second != nullptr;
+        });
+        from = close + 1;
+    }
+}
+
 bool TEdit::ReadProperty(const TPropertyReader& p)
 {
     if (p.Name() == "Text")
@@ -220,6 +258,8 @@ bool TEdit::ReadProperty(const TPropertyReader& p)
         ReadInputHint(p);
     else if (p.Name() == "AnnounceChanges")
         announceChanges_ = p.Boolean();
+    else if (p.Name() == "AnnounceAs")
+        ReadAnnounceAs(p);
     else
         return TWinControl::ReadProperty(p);
     return true;

@@ -7,8 +7,11 @@
 #include "forms/controls.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class EditWidget;
+class QString;
 
 class TEdit : public TWinControl
 {
@@ -34,8 +37,15 @@ private:
     void ReadInputHint(const TPropertyReader& property);
     // Runs OnKeyPress; false when it failed, in which case the key counts as discarded.
     bool KeyPress(char32_t& key);
+    void ReadAnnounceAs(const TPropertyReader& property);
+    // What screen readers are to say of a change, or nothing.
+    QString Announcement() const;
 
     // The description's AnnounceChanges: text that the program writes into the field while
     // the focus is elsewhere is said by screen readers, with the field's name.
     bool announceChanges_ = false;
+    // The description's AnnounceAs: such a change is said as this text instead, in which
+    // {Name} stands for the text of the field Name. Read as pieces of plain text, each
+    // followed by a field or by none.
+    std::vector<std::pair<std::string, const TEdit*>> announceAs_;
 };

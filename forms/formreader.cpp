@@ -103,7 +103,12 @@ std::string TPropertyReader::Identifier() const
 
 void TPropertyReader::Control(std::function<bool(TControl*)> bind) const
 {
-    references_.push_back({where_ + ": " + name_ + " = " + value_, Identifier(), std::move(bind)});
+    Control(Identifier(), std::move(bind));
+}
+
+void TPropertyReader::Control(const std::string& name, std::function<bool(TControl*)> bind) const
+{
+    references_.push_back({where_ + ": " + name_ + " = " + value_, name, std::move(bind)});
 }
 
 void TPropertyReader::Fail(const std::string& why) const

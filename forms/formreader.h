@@ -49,6 +49,8 @@ public:
     std::string Identifier() const;
     // Hands bind the control that the value names, after the last one is created.
     void Control(std::function<bool(TControl*)> bind) const;
+    // The same for a control that the value names somewhere inside it.
+    void Control(const std::string& name, std::function<bool(TControl*)> bind) const;
 
     [[noreturn]] void Fail(const std::string& why) const;
 

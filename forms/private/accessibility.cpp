@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 namespace {
 
@@ -92,16 +94,26 @@ QAccessibleInterface* Describe(const QString&, QObject* object)
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Before Qt 6.8 there is no announcement. Orca reads a notice when it shows, wherever the
-// focus is: an object with the notification role and the text as its name, shown for the
-// moment it takes to tell, drawn nowhere.
+// focus is: an object with the notification role and the text as its name, drawn nowhere.
+// Each announcement has a notice of its own, shown once and gone again when a screen reader
+// has had ample time to read it (Orca 43 took 50 ms), so that none is left in the tree with
+// an old text, and two announcements in a row are both read.
 class Notice : public QWidget
 {
 public:
-    explicit Notice(QWidget* window) : QWidget(window)
+    static constexpr std::chrono::milliseconds lifetime{2000};
+
+    Notice(QWidget* window, const QString& text) : QWidget(window)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setFixedSize(0, 0);
+        setAccessibleName(text);
+        show();
+        QTimer::singleShot(lifetime, this, [this] {
+            hide();
+            deleteLater();
+        });
     }
 };
 
@@ -166,22 +178,10 @@ void WithoutSelectionReports(const std::function<void()>& action)
 
 void Announce(QWidget* source, const QString& text)
 {
-    if (!QAccessible::isActive())
-        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(source, text);
     QAccessible::updateAccessibility(&announcement);
 #else
-    // One notice per window, shown anew for each text.
-    QWidget* window = source->window();
-    Notice* notice = nullptr;
-    for (QObject* child : window->children())
-        if ((notice = dynamic_cast<Notice*>(child)))
-            break;
-    if (!notice)
-        notice = new Notice(window);
-    notice->hide();
-    notice->setAccessibleName(text);
-    notice->show();
+    new Notice(source->window(), text);
 #endif
 }

@@ -167,6 +167,15 @@ void tst_FormReader::failsWithTheName_data()
     QTest::newRow("reference of the wrong kind")
         << head + "[Label1: TLabel]\n[Label2: TLabel]\nFocusControl = Label1"
         << "test, line 6: FocusControl = Label1: not a control this property can name";
+    QTest::newRow("announced field unknown")
+        << head + "[Edit2: TEdit]\nAnnounceAs = \"{Edit1} 加 {Edit9}\""
+        << "test, line 5: AnnounceAs = \"{Edit1} 加 {Edit9}\": no control of that name";
+    QTest::newRow("announced control not a field")
+        << head + "[Edit2: TEdit]\nAnnounceAs = \"{BitBtn1}\""
+        << "test, line 5: AnnounceAs = \"{BitBtn1}\": not a control this property can name";
+    QTest::newRow("announced field not closed")
+        << head + "[Edit2: TEdit]\nAnnounceAs = \"{Edit1\""
+        << "test, line 5: AnnounceAs = \"{Edit1\": expected } after {";
     QTest::newRow("input hint unknown")
         << QByteArray("[Test: TTestForm]\n[Edit1: TEdit]\nInputHint = phone\n[BitBtn1: TBitBtn]\n")
         << "test, line 3: InputHint = phone: expected digits or text";

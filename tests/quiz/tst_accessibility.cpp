@@ -2,16 +2,76 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "forms/core/random.h"
 #include "quiztest.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QLineEdit>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
+
+namespace {
+
+// What a screen reader is told, in order, as "said: text" for each notice that shows and
+// "focus: name" for each control that takes the focus. Before Qt 6.8 announcements are
+// notices; Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none.
+class Told : public QObject
+{
+public:
+    Told() { QApplication::instance()->installEventFilter(this); }
+
+    QStringList said() const
+    {
+        QStringList texts;
+        for (const QString& line : told_)
+            if (line.startsWith(saidPrefix))
+                texts << line.mid(saidPrefix.size());
+        return texts;
+    }
+    const QStringList& all() const { return told_; }
+    void clear() { told_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type != QEvent::Show && type != QEvent::FocusIn)
+            return false;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(watched);
+        if (!face)
+            return false;
+        if (type == QEvent::Show && face->role() == QAccessible::Notification)
+            told_ << saidPrefix + face->text(QAccessible::Name);
+        else if (type == QEvent::FocusIn)
+            told_ << "focus: " + face->text(QAccessible::Name);
+        return false;
+    }
+
+private:
+    static inline const QString saidPrefix = QStringLiteral("said: ");
+    QStringList told_;
+};
+
+// The notifications among the window's parts, by name: what a screen reader finds there
+// between announcements.
+QStringList NoticesIn(QWidget* window)
+{
+    QStringList names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < face->childCount(); ++i)
+        if (QAccessibleInterface* child = face->child(i);
+            child && child->role() == QAccessible::Notification)
+            names << child->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
 
 // What a screen reader and an input method learn of the window.
 class tst_Accessibility : public QuizTest
@@ -25,6 +85,11 @@ private slots:
     void verdictIsADialogAndOnlyAFailureAnAlert();
     void messageWindowReadsAsAStockOne_data();
     void messageWindowReadsAsAStockOne();
+    void drawSaysTheProblemBeforeTheFocus();
+    void tabbingSaysNoProblemAgain();
+    void everyChangeIsSaidAnew_data();
+    void everyChangeIsSaidAnew();
+    void noticeStandsForOneAnnouncement();
     void fieldValueIsReadWhole_data();
     void fieldValueIsReadWhole();
     void wordAtTheEndOfAFieldDoesNotHang_data();
@@ -110,6 +175,87 @@ void tst_Accessibility::messageWindowReadsAsAStockOne()
     QCOMPARE(shown.defaults, QStringList{"OK"});
 }
 
+// A child who cannot see the screen hears the new problem first, and then where the cursor is.
+void tst_Accessibility::drawSaysTheProblemBeforeTheFocus()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none");
+#else
+    quiz.giveFocus(quiz.drawButton());
+    Told told;
+    quiz.draw();
+    QCOMPARE(told.all(), QStringList({"said: 0 加 3", "focus: c"}));
+#endif
+}
+
+void tst_Accessibility::tabbingSaysNoProblemAgain()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none");
+#else
+    Told told;
+    quiz.draw();
+    told.clear();
+    for (int i = 0; i < 5; ++i)
+        quiz.press(Qt::Key_Tab);
+    QCOMPARE(quiz.focused(), "c");
+    QCOMPARE(told.said(), QStringList());
+#endif
+}
+
+void tst_Accessibility::everyChangeIsSaidAnew_data()
+{
+    QTest::addColumn<bool>("reveal");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("second draw of the same numbers") << false << "0 加 3";
+    // With the field's name: the sum alone does not say where it went.
+    QTest::newRow("second reveal") << true << "c 3";
+}
+
+void tst_Accessibility::everyChangeIsSaidAnew()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none");
+#else
+    QFETCH(bool, reveal);
+    QFETCH(QString, said);
+    Told told;
+    const std::function<void()> change = [&] {
+        if (reveal) {
+            quiz.reveal();
+        } else {
+            RandSeed = 0;
+            quiz.draw();
+        }
+    };
+    if (reveal) {
+        quiz.draw();
+        quiz.check("4");
+        QVERIFY(quiz.revealShown());
+    }
+    told.clear();
+    change();
+    change();
+    QCOMPARE(told.said(), QStringList({said, said}));
+#endif
+}
+
+// Before Qt 6.8 a notice carries the announcement: it holds that text alone, and it is gone
+// again before the next, so that a screen reader walking the window finds no stale text.
+void tst_Accessibility::noticeStandsForOneAnnouncement()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 and later announce without any object in the window");
+#else
+    quiz.draw();
+    QCOMPARE(NoticesIn(quiz.window()), QStringList{"0 加 3"});
+    quiz.check("4");
+    quiz.reveal();
+    QCOMPARE(NoticesIn(quiz.window()), QStringList({"0 加 3", "c 3"}));
+    QTRY_COMPARE_WITH_TIMEOUT(NoticesIn(quiz.window()), QStringList(), 5000);
+#endif
+}
+
 void tst_Accessibility::fieldValueIsReadWhole_data()
 {
     QTest::addColumn<QString>("text");
@@ -140,12 +286,14 @@ void tst_Accessibility::fieldValueIsReadWhole()
 
 void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
     QTest::addColumn<int>("offset");
-    QTest::newRow("word at the end") << QAccessible::WordBoundary << 2;
-    QTest::newRow("word at the end, as -1") << QAccessible::WordBoundary << -1;
-    QTest::newRow("sentence at the end") << QAccessible::SentenceBoundary << 2;
-    QTest::newRow("character at the end") << QAccessible::CharBoundary << 2;
+    QTest::newRow("word at the end") << "12" << QAccessible::WordBoundary << 2;
+    QTest::newRow("word at the end, as -1") << "12" << QAccessible::WordBoundary << -1;
+    QTest::newRow("word at the end of one digit") << "7" << QAccessible::WordBoundary << 1;
+    QTest::newRow("sentence at the end") << "12" << QAccessible::SentenceBoundary << 2;
+    QTest::newRow("character at the end") << "12" << QAccessible::CharBoundary << 2;
 }
 
 // Qt's search for the word at the very end of a text never returns; a screen reader asking
@@ -153,10 +301,11 @@ void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang_data()
 // hang fails the test instead of stopping the suite.
 void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang()
 {
+    QFETCH(QString, text);
     QFETCH(QAccessible::TextBoundaryType, boundary);
     QFETCH(int, offset);
     auto* field = quiz.answerField();
-    field->setText("12");
+    field->setText(text);
     QAccessibleTextInterface* described =
         QAccessible::queryAccessibleInterface(field)->textInterface();
     auto answer = std::make_shared<std::promise<QString>>();
