@@ -7,6 +7,7 @@ session bus with the accessibility bus, PulseAudio with a sink that plays nowher
 speech-dispatcher with espeak-ng, Orca, and an input method, all under zh_CN.UTF-8 and a home
 of their own. Everything is stopped, by its pid, when the desktop closes."""
 
+import json
 import os
 import re
 import shutil
@@ -259,3 +260,22 @@ class Desktop:
                   "        t = find(app).queryText()\n"
                   "        print(t.getText(0, -1))\n")
         return self.run([sys.executable, "-c", script, name]).stdout.rstrip("\n")
+
+    def window_tree(self, name):
+        """The program's top-level object with that accessible name and all inside it, as
+        AT-SPI tells them: a dict of role, name, description, states and children; None
+        when there is none."""
+        script = ("import json, pyatspi, sys\n"
+                  "def tree(o):\n"
+                  "    return {'role': o.getRoleName(), 'name': o.name,\n"
+                  "            'description': o.description,\n"
+                  "            'states': sorted(pyatspi.stateToString(s)\n"
+                  "                             for s in o.getState().getStates()),\n"
+                  "            'children': [tree(c) for c in o]}\n"
+                  "for app in pyatspi.Registry.getDesktop(0):\n"
+                  "    if app and app.name == 'addquiz':\n"
+                  "        for window in app:\n"
+                  "            if window.name == sys.argv[1]:\n"
+                  "                print(json.dumps(tree(window)))\n")
+        out = self.run([sys.executable, "-c", script, name]).stdout.strip()
+        return json.loads(out.splitlines()[-1]) if out else None

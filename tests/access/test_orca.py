@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """What Orca says of the window, step by step as a user who cannot see it goes through a
-problem: by the utterances that speech-dispatcher queues. The steps build on each other and
-run in the order of their numbers."""
+problem: by the utterances that speech-dispatcher queues, and the message window by what
+AT-SPI tells of it. The steps build on each other and run in the order of their numbers."""
 
 import os
 import unittest
@@ -12,6 +12,8 @@ import unittest
 from desktop import Desktop
 
 BINARY = os.environ["ADDQUIZ_BINARY"]
+# What Orca says of the keys themselves.
+KEY_ECHOES = ("空格", "制表符", "左 Shift", "返回键")
 
 
 class OrcaReadsTheQuiz(unittest.TestCase):
@@ -52,46 +54,103 @@ class OrcaReadsTheQuiz(unittest.TestCase):
     def assertSpoken(self, fragment, said):
         self.assertTrue(any(fragment in line for line in said), "%r not in %r" % (fragment, said))
 
-    def test_1_window_is_named_by_what_it_is(self):
+    def test_01_window_is_named_by_what_it_is(self):
         self.assertSpoken("加法练习", self.at_start)
         self.assertFalse(any("Form1" in line for line in self.at_start), self.at_start)
 
-    def test_2_field_name_comes_before_the_selection_chatter(self):
+    def test_02_draw_speaks_the_problem_first(self):
+        self.say("Tab")
+        said = [line for line in self.say("space") if line not in KEY_ECHOES]
+        a, b = self.desktop.field_text("a"), self.desktop.field_text("b")
+        cls = type(self)
+        cls.problem, cls.sum = "%s 加 %s" % (a, b), int(a) + int(b)
+        # In the program's words, before anything about the focus in c.
+        self.assertTrue(said and self.problem in said[0], said)
+        self.assertEqual(sum(self.problem in line for line in said), 1, said)
+
+    def test_03_problem_is_not_spoken_again_while_tabbing(self):
+        # Once round the window, back into c.
+        said = self.say("Tab", "Tab", "Tab", "Tab", "Tab")
+        self.assertSpoken("c ", said)
+        self.assertFalse(any(self.problem in line for line in said), said)
+
+    def test_04_field_name_comes_before_the_selection_chatter(self):
         # Into b, then back to a: b loses its selection on the way.
         self.say("shift+Tab")
         self.say(text="45")
-        said = [line for line in self.say("shift+Tab") if line not in ("左 Shift", "制表符")]
+        said = [line for line in self.say("shift+Tab") if line not in KEY_ECHOES]
         self.assertTrue(said and said[0].startswith("a "), said)
         self.say(text="37")
 
-    def test_3_field_value_is_read_whole(self):
+    def test_05_field_value_is_read_whole(self):
         said = self.say("Tab")
         name = next((i for i, line in enumerate(said) if line.startswith("b ")), None)
         self.assertIsNotNone(name, said)
         self.assertSpoken("45", said[name:])
 
-    def test_4_wrong_answer_is_no_warning(self):
+    def test_06_typed_answer_is_echoed(self):
         # Out of b, whose 45 stands selected, into c.
-        said = [line for line in self.say("Tab") if line != "制表符"]
+        said = [line for line in self.say("Tab") if line not in KEY_ECHOES]
         self.assertTrue(said and said[0].startswith("c "), said)
-        self.say(text="12")
+        wrong = str(self.sum + 1)
+        said = self.say(text=wrong)
+        self.assertEqual([line for line in said if line.isdigit()], list(wrong), said)
+
+    def test_07_wrong_answer_is_no_warning(self):
+        # The check judges the problem as drawn, whatever a and b show now.
         said = self.say("Tab", "Tab", "space")
         self.assertSpoken("答错了", said)
         self.assertFalse(any("警告" in line for line in said), said)
-        self.say("Return")
 
-    def test_5_revealed_sum_is_spoken(self):
+    def test_08_message_window_reads_as_a_stock_dialog(self):
+        # The verdict's window, still open; closed whatever the outcome, for the next steps.
+        self.addCleanup(self.say, "Return")
+        window = self.desktop.window_tree("addquiz")
+        self.assertIsNotNone(window)
+        parts = list(everything_in(window))
+        self.assertEqual(window["role"], "dialog")
+        self.assertEqual(window["description"], "答错了")
+        self.assertIn("modal", window["states"], window)
+        labels = [part for part in parts if part["role"] == "label"]
+        self.assertEqual([(label["name"], "showing" in label["states"]) for label in labels],
+                         [("答错了", True)], window)
+        focused = [part["name"] for part in parts if "focused" in part["states"]]
+        self.assertEqual(focused, ["OK"], window)
+        buttons = [part for part in parts if part["role"] == "push button"]
+        self.assertEqual(len(buttons), 1, window)
+        self.assertIn("is default", buttons[0]["states"])
+
+    def test_09_revealed_sum_is_spoken_with_the_field_name(self):
         self.say("shift+Tab")
         said = self.say("space")
-        self.assertSpoken("82", said)
+        # a and b as they show now: 37 and 45.
+        self.assertSpoken("c 82", said)
 
-    def test_6_right_answer_is_no_warning(self):
+    def test_10_second_reveal_is_spoken_again(self):
+        said = self.say("space")
+        self.assertSpoken("c 82", said)
+
+    def test_11_right_answer_is_no_warning(self):
         self.say("Tab")
-        self.say(text="0")
+        self.say(text=str(self.sum))
         said = self.say("Tab", "Tab", "space")
         self.assertSpoken("答对了", said)
         self.assertFalse(any("警告" in line for line in said), said)
         self.say("Return")
+
+    def test_12_refused_letter_is_no_warning(self):
+        # From 结果如何？ back to c, then a letter.
+        self.say("shift+Tab", "shift+Tab")
+        said = self.say(text="x")
+        self.assertSpoken("屁股发痒了吧，输数字哦!", said)
+        self.assertFalse(any("警告" in line for line in said), said)
+        self.say("Return")
+
+
+def everything_in(part):
+    yield part
+    for child in part["children"]:
+        yield from everything_in(child)
 
 
 if __name__ == "__main__":
