@@ -156,8 +156,12 @@ class Desktop:
             raise RuntimeError("speech-dispatcher did not start:\n" + self.log("speechd-main"))
 
     def start_screen_reader(self):
-        self.start("orca", ["orca", "--replace", "--debug-file",
-                            os.path.join(self.logs, "orca-debug.txt")])
+        # Orca will not start beside another Orca of the same user, and --replace kills every
+        # one it finds: another test's on the same machine. A process namespace of its own
+        # shows it none; root needs no user namespace for it, as the chroot tools do.
+        user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
+        self.start("orca", ["unshare", *user, "--pid", "--fork", "--mount-proc", "orca",
+                            "--debug-file", os.path.join(self.logs, "orca-debug.txt")])
 
     def spoken(self):
         """What speech-dispatcher has been asked to say, in order, as plain text."""
