@@ -92,6 +92,7 @@ void TApplication::Initialize(int& argc, char** argv)
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), complaint->c_str());
         std::exit(EXIT_FAILURE);
     }
+    Desktop::ChoosePlatform(commandLine.NamesPlatform());
     {
         PlatformStart start(title_, commandLine.DisplayArgument());
         toolkit_ = std::make_unique<Toolkit>(argc, argv);

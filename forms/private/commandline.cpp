@@ -74,6 +74,11 @@ QString CommandLine::DisplayArgument() const
     return parser_.value(display);
 }
 
+bool CommandLine::NamesPlatform() const
+{
+    return parser_.isSet(QStringLiteral("platform"));
+}
+
 std::optional<std::string> CommandLine::Complaint() const
 {
     const QString seeHelp = "; see " + Quoted(program_ + " --help");

@@ -22,6 +22,8 @@ public:
     std::optional<std::string> Answer() const;
     // The display that Qt's X11 plugin is told on the command line, if any.
     QString DisplayArgument() const;
+    // Whether Qt is told its platform on the command line (-platform).
+    bool NamesPlatform() const;
     // What is wrong with the arguments: an option that is neither the program's nor Qt's, or
     // an argument. Known before Qt starts, so that a typo is not reported as a missing display.
     std::optional<std::string> Complaint() const;

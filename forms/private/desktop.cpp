@@ -18,6 +18,30 @@
 
 namespace Desktop {
 
+QByteArray PlatformFor(const QByteArray& currentDesktop, const QByteArray& sessionType,
+                       bool hasWaylandDisplay, bool hasX11Display, bool platformNamed)
+{
+    if (platformNamed || !hasX11Display)
+        return {};
+    if (sessionType != "wayland" && !hasWaylandDisplay)
+        return {};
+    // A list such as "ubuntu:GNOME" or "GNOME-Classic:GNOME".
+    for (const QByteArray& desktop : currentDesktop.split(':'))
+        if (desktop.compare("GNOME", Qt::CaseInsensitive) == 0)
+            return "xcb";
+    return {};
+}
+
+void ChoosePlatform(bool platformArgument)
+{
+    const QByteArray platform = PlatformFor(
+        qgetenv("XDG_CURRENT_DESKTOP"), qgetenv("XDG_SESSION_TYPE"),
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"), !qEnvironmentVariableIsEmpty("DISPLAY"),
+        platformArgument || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
 void ActivateAgain(QWidget* window)
 {
     if (!window)
@@ -71,6 +95,7 @@ void ScreenCentre::Place(QWidget& window, const QWidget* owner)
     if (frame.isNull() && owner)
         frame = FrameOf(*owner);
     settled_ = false;
+    activated_ = window.isActiveWindow();
     Centre(window, frame);
 }
 
@@ -91,8 +116,11 @@ void ScreenCentre::Follow(QWidget& window, const QEvent& e)
     // the time the window is first activated, when the window manager has placed it.
     if (settled_ || (e.type() != QEvent::Move && e.type() != QEvent::WindowActivate))
         return;
-    settled_ = e.type() == QEvent::WindowActivate;
+    activated_ = activated_ || e.type() == QEvent::WindowActivate;
     const QMargins frame = FrameOf(window);
+    // awesome activates the window before it frames and places it: the move after that
+    // settles it.
+    settled_ = activated_ && (!frame.isNull() || e.type() == QEvent::Move);
     if (!frame.isNull() && frame != frame_)
         Centre(window, frame);
     else if (settled_ && window.geometry().topLeft() != wanted_.topLeft())

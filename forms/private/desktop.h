@@ -8,6 +8,7 @@
 // per fix, each saying what it fixes, where it was seen and which test shows it. Everything
 // here uses public Qt only; what has no public API is in qtinternals.h.
 
+#include <QByteArray>
 #include <QMargins>
 #include <QRect>
 #include <functional>
@@ -16,6 +17,22 @@ class QEvent;
 class QWidget;
 
 namespace Desktop {
+
+// GNOME Shell 43 on Wayland draws no frame for a client (no xdg-decoration), and Qt 6.4 then
+// draws its own, which offers minimise and maximise on a message window whatever its hints;
+// the Shell opened the box in the screen's corner, and a box minimised by that button left
+// the main window taking no click. Through XWayland mutter frames and places the windows as
+// on GNOME's X11 session, where every check passes: that is the platform there, as Qt 5.15
+// chose by default ("Ignoring XDG_SESSION_TYPE=wayland on Gnome"); Qt 6 dropped that, and
+// its frame (bradient, up to 6.11 too) draws its three buttons whatever the hints.
+// Call before Qt starts: names xcb when the desktop is GNOME on Wayland, an X display is
+// there, and the user named no platform (QT_QPA_PLATFORM, -platform). Checked under GNOME
+// Shell 43 headless; tst_platformchoice, check-compositor gnome.
+void ChoosePlatform(bool platformArgument);
+// What ChoosePlatform names for that environment: "xcb", or nothing when Qt's own choice
+// stands.
+QByteArray PlatformFor(const QByteArray& currentDesktop, const QByteArray& sessionType,
+                       bool hasWaylandDisplay, bool hasX11Display, bool platformNamed);
 
 // Without a window manager Qt activates nothing when a modal window closes, and the caller's
 // next SetFocus would go nowhere. Seen on a bare Xvfb and on the offscreen platform, Qt 6.4;
@@ -41,8 +58,11 @@ bool FitIntoFrameOnceShown(QWidget& window, QPoint place);
 // manager: its frame is unknown until the window manager has framed it. Under KWin some
 // boxes opened with their frame's corner at the screen's centre. This places the window with
 // the frame it will get, and once more where the window manager framed it otherwise or put it
-// elsewhere. Checked under openbox 3.6, xfwm4 4.18, KWin 5.27, metacity 3.46 and mutter 43
-// on X11; tst_messagewindows (centred from the first message).
+// elsewhere. awesome 4.3 activates the box before it frames it and puts it where no other
+// window is (0,617 under the main window), and after its own maximise, which awesome keeps,
+// at 0,21: the move that follows is corrected too. Checked under openbox 3.6, xfwm4 4.18,
+// KWin 5.27, metacity 3.46, mutter 43 and awesome 4.3 on X11; tst_messagewindows (centred
+// from the first message).
 class ScreenCentre
 {
 public:
@@ -58,6 +78,7 @@ private:
 
     QMargins frame_;
     QRect wanted_;
+    bool activated_ = false;
     bool settled_ = true;
 };
 

@@ -30,6 +30,8 @@ const std::map<QString, Command> commands{
     {"kwin_x11", {"kwin_x11", {"--replace"}, true}},
     {"metacity", {"metacity", {"--replace"}, true}},
     {"mutter", {"mutter", {"--x11", "--replace"}, true}},
+    // With its own rc.lua from /etc/xdg: a top bar, and a maximise button on every title bar.
+    {"awesome", {"awesome", {"--replace"}, false}},
 };
 
 } // namespace
