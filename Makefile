@@ -24,9 +24,11 @@
 # make test-windows  the suites that need no display server under Wine, the program on an
 #                 Xvfb with openbox, and the installer installed and removed again
 # make test-desktops  the message windows under the desktops that users run, X11 and Wayland
-# make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity and mutter on Xvfb
+# make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity, mutter and awesome
+#                 on Xvfb
 # make test-desktops-wayland  the message windows and DESKTOP_CLOSES closes of the program
-#                 (default 100, hangs counted) under weston, sway and kwin_wayland, headless,
+#                 (default 100, hangs counted) under weston, sway, kwin_wayland and GNOME Shell,
+#                 headless,
 #                 and 18,000 message windows closed under weston
 # make test-release RELEASE=trixie  `make test` again in a clean chroot of that Debian release
 #                 (as root), on a copy of the tree; TARGETS="test bench" runs others there
@@ -177,7 +179,7 @@ test-desktops-wayland: setup
 	cmake --preset default -B $(desktops_wayland_build) -DADDQUIZ_DESKTOP_TESTS=ON
 	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input \
 	    tst_messageowner
-	status=0; for compositor in weston sway kwin; do \
+	status=0; for compositor in weston sway kwin gnome; do \
 	    tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) \
 	        $(DESKTOP_CLOSES) || status=1; \
 	done; \
