@@ -4,6 +4,7 @@
 
 #include "pager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -51,15 +52,14 @@ bool Pager::managed()
     return reply && xcb_get_property_value_length(reply.get()) == sizeof(xcb_window_t);
 }
 
-void Pager::sendToRoot(xcb_window_t window, const char* type, uint32_t first, uint32_t second)
+void Pager::sendToRoot(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = window;
     event.type = atom(type);
-    event.data.data32[0] = first;
-    event.data.data32[1] = second;
+    std::copy(data.begin(), data.end(), event.data.data32);
     xcb_send_event(connection_, 0, root_,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
@@ -68,17 +68,25 @@ void Pager::sendToRoot(xcb_window_t window, const char* type, uint32_t first, ui
 
 void Pager::close(xcb_window_t window)
 {
-    sendToRoot(window, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, sourcePager);
+    sendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, sourcePager});
 }
 
 void Pager::minimise(xcb_window_t window)
 {
-    sendToRoot(window, "WM_CHANGE_STATE", iconicState);
+    sendToRoot(window, "WM_CHANGE_STATE", {iconicState});
 }
 
 void Pager::activate(xcb_window_t window)
 {
-    sendToRoot(window, "_NET_ACTIVE_WINDOW", sourcePager, XCB_CURRENT_TIME);
+    sendToRoot(window, "_NET_ACTIVE_WINDOW", {sourcePager, XCB_CURRENT_TIME});
+}
+
+void Pager::maximise(xcb_window_t window)
+{
+    constexpr uint32_t add = 1;
+    sendToRoot(window, "_NET_WM_STATE",
+               {add, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                sourcePager});
 }
 
 xcb_window_t Pager::transientFor(xcb_window_t window)
@@ -132,16 +140,22 @@ QString Pager::name(xcb_window_t window)
                              xcb_get_property_value_length(reply.get()));
 }
 
-QRect Pager::workArea()
+std::optional<QRect> Pager::publishedWorkArea()
 {
     auto reply = Own(xcb_get_property_reply(
         connection_,
         xcb_get_property(connection_, 0, root_, atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
         nullptr));
-    if (reply && xcb_get_property_value_length(reply.get()) == 4 * sizeof(uint32_t)) {
-        const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-        return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
-    }
+    if (!reply || xcb_get_property_value_length(reply.get()) != 4 * sizeof(uint32_t))
+        return std::nullopt;
+    const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+}
+
+QRect Pager::workArea()
+{
+    if (const auto area = publishedWorkArea())
+        return *area;
     auto geometry =
         Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
     return geometry ? QRect(0, 0, geometry->width, geometry->height) : QRect();

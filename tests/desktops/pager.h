@@ -7,6 +7,8 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
+#include <optional>
 #include <xcb/xcb.h>
 
 // What a task bar or a pager asks of the window manager and reads of its windows, on a
@@ -27,6 +29,8 @@ public:
     void close(xcb_window_t window);
     // The minimise button: WM_CHANGE_STATE to IconicState.
     void minimise(xcb_window_t window);
+    // The maximise button: _NET_WM_STATE, both maximised states added.
+    void maximise(xcb_window_t window);
     // A click on the window's task bar entry: _NET_ACTIVE_WINDOW.
     void activate(xcb_window_t window);
 
@@ -41,10 +45,12 @@ public:
     // What the window manager leaves to windows: _NET_WORKAREA of the first desktop, else the
     // screen.
     QRect workArea();
+    // _NET_WORKAREA of the first desktop, where the window manager publishes one.
+    std::optional<QRect> publishedWorkArea();
 
 private:
     xcb_atom_t atom(const char* name);
-    void sendToRoot(xcb_window_t window, const char* type, uint32_t first, uint32_t second = 0);
+    void sendToRoot(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data);
 
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_WINDOW_NONE;

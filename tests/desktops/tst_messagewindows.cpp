@@ -18,6 +18,7 @@ constexpr xcb_keysym_t altLeft = 0xffe9;
 constexpr xcb_keysym_t f4 = 0xffc1;
 
 constexpr int patience = 10000;
+constexpr int topPanel = 48;
 
 // The caption of every message window: the title that the executable's name gives.
 constexpr char caption[] = "addquiz";
@@ -43,6 +44,7 @@ private slots:
     void closeButtonAnswersLikeOk();
     void altF4AnswersLikeOk();
     void minimisedBoxNeverLeavesTheProgramDead();
+    void maximisedBoxComesBackToItsSizeAndPlace();
     void focusBackInTheAnswerField();
     void closingTheMainWindowExitsWithZero();
 
@@ -67,6 +69,11 @@ void tst_MessageWindows::initTestCase()
     manager = std::make_unique<WindowManager>(name, x);
     QVERIFY2(manager->start(), qPrintable(manager->why()));
     pager = std::make_unique<Pager>(x.display());
+    // A panel, as desktops have: the box is centred on what the panel leaves, not the screen.
+    if (pager->publishedWorkArea())
+        QVERIFY2(x.addTopPanel(topPanel), "the work area left no room for a panel");
+    else
+        qInfo("the window manager publishes no work area: the box is centred on the screen");
     auto environment = x.clientEnvironment();
     // No session bus: nothing that a desktop would start on it may outlive the test.
     environment.remove("DBUS_SESSION_BUS_ADDRESS");
@@ -115,8 +122,10 @@ bool tst_MessageWindows::gone(xcb_window_t box)
 
 xcb_window_t tst_MessageWindows::openMessage()
 {
-    // Keys typed before the main window has the focus go nowhere.
-    if (!QTest::qWaitFor([&] { return x.activeWindow() == form; }, patience))
+    // Keys typed before the main window has the focus go nowhere. awesome names the main window
+    // active before it gives it the keyboard.
+    if (!QTest::qWaitFor([&] { return x.activeWindow() == form && x.inputFocus() == form; },
+                         patience))
         return XCB_WINDOW_NONE;
     x.pressKeys({escape});
     xcb_window_t box = XCB_WINDOW_NONE;
@@ -187,6 +196,8 @@ void tst_MessageWindows::offersCloseButNeverMaximise()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    if (!x.hasProperty(box, "_NET_WM_ALLOWED_ACTIONS"))
+        QSKIP("The window manager says nothing of what it offers (awesome draws every button)");
     const QStringList actions = x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions.join(' ')));
     for (const char* offered : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
@@ -206,6 +217,8 @@ void tst_MessageWindows::altF4AnswersLikeOk()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    if (manager->name() == "awesome")
+        QSKIP("awesome closes a window on Super+Shift+C, and Alt+F4 is no key of its own");
     x.pressKeys({altLeft, f4});
     QVERIFY2(gone(box), "Alt+F4 left the box open");
     QCOMPARE(program.state(), QProcess::Running);
@@ -239,6 +252,32 @@ void tst_MessageWindows::minimisedBoxNeverLeavesTheProgramDead()
                                                                   : "neither")));
     x.pressKeys({enter});
     QVERIFY2(gone(box), "the box came back but took no key");
+}
+
+// awesome draws a maximise button on every window, and kept a box maximised by it at its own
+// size, but in the corner of the screen.
+void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    QTest::qWait(200);
+    const QRect before = x.frameGeometry(box);
+    pager->maximise(box);
+    // Given time to maximise it, and the box time to come back.
+    QTest::qWait(1000);
+    QCOMPARE(x.frameGeometry(box).size(), before.size());
+    if (manager->name() == "awesome")
+        QEXPECT_FAIL("",
+                     "awesome 4.3 keeps a box maximised whatever the box asks, and it does not "
+                     "move a maximised window",
+                     Continue);
+    QVERIFY2(QTest::qWaitFor([&] { return x.frameGeometry(box) == before; }, 2000),
+             qPrintable(QString("the box is at %1,%2, was at %3,%4")
+                            .arg(x.frameGeometry(box).x())
+                            .arg(x.frameGeometry(box).y())
+                            .arg(before.x())
+                            .arg(before.y())));
+    QCOMPARE(openBox(), box);
 }
 
 void tst_MessageWindows::focusBackInTheAnswerField()

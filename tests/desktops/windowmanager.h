@@ -16,7 +16,7 @@ class XServer;
 class WindowManager
 {
 public:
-    // The names the tests know: openbox, xfwm4, kwin_x11, metacity, mutter.
+    // The names the tests know: openbox, xfwm4, kwin_x11, metacity, mutter, awesome.
     static QStringList names();
 
     WindowManager(const QString& name, XServer& x);
@@ -28,6 +28,7 @@ public:
     // it said in why().
     bool start();
     QString why() const { return why_; }
+    QString name() const { return name_; }
 
 private:
     bool startSessionBus(QProcessEnvironment& environment);

@@ -104,13 +104,15 @@ on_window() { # title, body using w
 }
 
 # pid, active, app id, title, transient for, modal, maximisable, minimisable, above main,
-# minimised.
+# minimised, centred over the main window's frame.
 windows() {
     shell_eval "(() => {
         const Meta = imports.gi.Meta, Shell = imports.gi.Shell;
         const tracker = Shell.WindowTracker.get_default();
         const all = global.display.sort_windows_by_stacking(global.display.list_all_windows());
         const main = all.find(w => w.get_pid() == $program_pid && w.get_title() == 'Form1');
+        const over = (r, m) => r.x + r.width / 2 > m.x && r.x + r.width / 2 < m.x + m.width &&
+            r.y + r.height / 2 > m.y && r.y + r.height / 2 < m.y + m.height;
         return all.map(w => {
             const app = tracker.get_window_app(w), parent = w.get_transient_for();
             return [w.get_pid(), w.has_focus() ? 1 : 0, app ? app.get_id().replace(/[.]desktop\$/, '') : '-',
@@ -118,7 +120,8 @@ windows() {
                     w.get_window_type() == Meta.WindowType.MODAL_DIALOG ? 1 : 0,
                     w.can_maximize() ? 1 : 0, w.can_minimize() ? 1 : 0,
                     main && all.indexOf(w) > all.indexOf(main) ? 1 : 0,
-                    w.minimized ? 1 : 0].join('\t');
+                    w.minimized ? 1 : 0, main && over(w.get_frame_rect(), main.get_frame_rect()) ? 1 : 0
+                   ].join('\t');
         }).join('\n');
     })()"
 }
