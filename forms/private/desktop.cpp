@@ -8,10 +8,16 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
@@ -278,6 +284,74 @@ void LetFocusArrive(QWidget& window)
                              loop.quit();
                      });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+
+const QString titleBarName = QStringLiteral("titleBar");
+
+// The caption and a close button across the top of a window without a frame.
+class TitleBar : public QWidget
+{
+public:
+    explicit TitleBar(QWidget& window) : QWidget(&window)
+    {
+        setObjectName(titleBarName);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Midlight);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 2, 2, 2);
+        caption_ = new QLabel(window.windowTitle(), this);
+        QFont bold = caption_->font();
+        bold.setBold(true);
+        caption_->setFont(bold);
+        auto* close = new QToolButton(this);
+        close->setAutoRaise(true);
+        close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
+        close->setAccessibleName(QStringLiteral("关闭"));
+        close->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(close, &QToolButton::clicked, &window, &QWidget::close);
+        row->addWidget(caption_, 1, Qt::AlignCenter);
+        row->addWidget(close);
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowTitleChange)
+            caption_->setText(window()->windowTitle());
+        else if (e->type() == QEvent::Resize)
+            setGeometry(0, 0, window()->width(), sizeHint().height());
+        return false;
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+
+private:
+    QLabel* caption_;
+};
+
+} // namespace
+
+void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner)
+{
+    if (!OnWayland() || !owner || !owner->windowHandle() ||
+        owner->windowHandle()->frameMargins().isNull() ||
+        window.findChild<QWidget*>(titleBarName, Qt::FindDirectChildrenOnly))
+        return;
+    // setWindowFlags left the flag unset on the box, created and hidden (Qt 6.4.2): the widget
+    // and its native window are told directly, before the window is first shown.
+    window.overrideWindowFlags(window.windowFlags() | Qt::FramelessWindowHint);
+    window.windowHandle()->setFlags(window.windowFlags());
+    auto* bar = new TitleBar(window);
+    QMargins margins = window.layout()->contentsMargins();
+    margins.setTop(margins.top() + bar->sizeHint().height());
+    window.layout()->setContentsMargins(margins);
 }
 
 bool TeardownCanHang()

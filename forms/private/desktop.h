@@ -106,6 +106,16 @@ void FillWhileMaximised(QWidget& window);
 bool AtOwnSize(const QWidget& window);
 void KeepOwnSize(QWidget& window);
 
+// Qt's own Wayland frame (bradient, in 6.4 as in 6.11) offers minimise and maximise whatever
+// the window's hints, where the compositor draws no frame: weston, cage, GNOME Shell when
+// Wayland is asked for. A minimised box left nothing to click under GNOME, and cage's buttons
+// did nothing. Call before the window is shown, with the main window that is already up:
+// where Qt draws the main window's frame, the window goes without Qt's frame and gets a title
+// bar of its own with the caption and a close button; a drag on the bar moves the window as
+// the compositor's move does. Checked under weston 10 and cage 0.1.4 with Qt 6.4.2;
+// tst_messageowner (close only where Qt frames), check-compositor weston.
+void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner);
+
 // KWin 5.27 on Wayland offers minimise on a message window, and Wayland never tells a client
 // that its window was minimised, so KeepNormalState cannot see it: the box stayed minimised,
 // and its owner, blocked, took no click. Call once for a modal window: whenever its owner

@@ -83,6 +83,7 @@ void MessageBox::SetOwner(QWidget* owner)
     // Window managers keep it above the owner and take it along when they minimise either.
     winId();
     windowHandle()->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
+    Desktop::OfferOnlyCloseWhereQtFrames(*this, owner_);
 }
 
 void MessageBox::BuildLayout()
