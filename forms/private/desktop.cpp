@@ -9,10 +9,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLayout>
 #include <QLibraryInfo>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -290,7 +290,8 @@ namespace {
 
 const QString titleBarName = QStringLiteral("titleBar");
 
-// The caption and a close button across the top of a window without a frame.
+// The caption and a close button across the top of a window without a frame. The caption is
+// painted, not a label: the window's text stays its only label.
 class TitleBar : public QWidget
 {
 public:
@@ -299,19 +300,18 @@ public:
         setObjectName(titleBarName);
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::Midlight);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 2, 2, 2);
-        caption_ = new QLabel(window.windowTitle(), this);
-        QFont bold = caption_->font();
+        QFont bold = font();
         bold.setBold(true);
-        caption_->setFont(bold);
+        setFont(bold);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(2, 2, 2, 2);
         auto* close = new QToolButton(this);
         close->setAutoRaise(true);
         close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
         close->setAccessibleName(QStringLiteral("关闭"));
         close->setFocusPolicy(Qt::NoFocus);
         QObject::connect(close, &QToolButton::clicked, &window, &QWidget::close);
-        row->addWidget(caption_, 1, Qt::AlignCenter);
+        row->addStretch();
         row->addWidget(close);
         window.installEventFilter(this);
     }
@@ -320,10 +320,18 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::WindowTitleChange)
-            caption_->setText(window()->windowTitle());
+            update();
         else if (e->type() == QEvent::Resize)
             setGeometry(0, 0, window()->width(), sizeHint().height());
         return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const int room = width() - 2 * height();
+        painter.drawText(rect(), Qt::AlignCenter,
+                         fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, room));
     }
 
     void mousePressEvent(QMouseEvent* e) override
@@ -331,9 +339,6 @@ protected:
         if (e->button() == Qt::LeftButton && window()->windowHandle())
             window()->windowHandle()->startSystemMove();
     }
-
-private:
-    QLabel* caption_;
 };
 
 } // namespace

@@ -24,7 +24,7 @@ namespace Desktop {
 // the main window taking no click. Through XWayland mutter frames and places the windows as
 // on GNOME's X11 session, where every check passes: that is the platform there, as Qt 5.15
 // chose by default ("Ignoring XDG_SESSION_TYPE=wayland on Gnome"); Qt 6 dropped that, and
-// its frame (bradient, up to 6.11 too) draws its three buttons whatever the hints.
+// its frame (bradient) draws its three buttons whatever the hints.
 // Call before Qt starts: names xcb when the desktop is GNOME on Wayland, an X display is
 // there, and the user named no platform (QT_QPA_PLATFORM, -platform). Checked under GNOME
 // Shell 43 headless; tst_platformchoice, check-compositor gnome.
@@ -106,7 +106,7 @@ void FillWhileMaximised(QWidget& window);
 bool AtOwnSize(const QWidget& window);
 void KeepOwnSize(QWidget& window);
 
-// Qt's own Wayland frame (bradient, in 6.4 as in 6.11) offers minimise and maximise whatever
+// Qt 6.4.2's own Wayland frame (bradient) offers minimise and maximise whatever
 // the window's hints, where the compositor draws no frame: weston, cage, GNOME Shell when
 // Wayland is asked for. A minimised box left nothing to click under GNOME, and cage's buttons
 // did nothing. Call before the window is shown, with the main window that is already up:

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -81,23 +80,17 @@ void tst_MessageOwner::belongsToTheMainWindow()
 }
 
 // Qt's own frame, where the compositor draws none (weston), offered minimise and maximise on
-// the box: the box has a title bar of its own instead, with its caption and a close button.
+// the box: the box has a title bar of its own instead, with a close button alone.
 void tst_MessageOwner::offersOnlyCloseWhereQtFrames()
 {
     if (!QGuiApplication::platformName().startsWith("wayland") ||
         window->windowHandle()->frameMargins().isNull())
         QSKIP("Qt draws the frame only on Wayland, where the compositor draws none");
     QMargins frame;
-    QString caption;
-    QStringList captions;
     QList<QAbstractButton*> buttons;
     bool closed = false;
     WithBox([&](QMessageBox& box) {
         frame = box.windowHandle()->frameMargins();
-        caption = box.windowTitle();
-        for (const auto* label : box.findChildren<QLabel*>())
-            if (label->isVisible())
-                captions << label->text();
         for (auto* button : box.findChildren<QAbstractButton*>())
             if (button->isVisible() && button != box.button(QMessageBox::Ok) &&
                 !box.buttons().contains(button))
@@ -110,7 +103,6 @@ void tst_MessageOwner::offersOnlyCloseWhereQtFrames()
             QTest::keyClick(&box, Qt::Key_Return);
     });
     QVERIFY2(frame.isNull(), "Qt drew its own frame, with its minimise and maximise");
-    QVERIFY2(!caption.isEmpty() && captions.contains(caption), qPrintable(captions.join(", ")));
     QCOMPARE(buttons.size(), 1);
     QVERIFY2(closed, "the close button left the box open");
     QTRY_COMPARE(QApplication::activeWindow(), window);
