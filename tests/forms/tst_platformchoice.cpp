@@ -15,6 +15,8 @@ class tst_PlatformChoice : public QObject
 private slots:
     void platform_data();
     void platform();
+    void usersChoiceWins_data();
+    void usersChoiceWins();
 };
 
 void tst_PlatformChoice::platform_data()
@@ -56,6 +58,31 @@ void tst_PlatformChoice::platform()
     QFETCH(bool, named);
     QFETCH(QByteArray, platform);
     QCOMPARE(Desktop::PlatformFor(desktop, session, wayland, x11, named), platform);
+}
+
+void tst_PlatformChoice::usersChoiceWins_data()
+{
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<bool>("argument");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("nothing named") << QByteArray() << false << QByteArray("xcb");
+    QTest::newRow("QT_QPA_PLATFORM") << QByteArray("wayland") << false << QByteArray("wayland");
+    QTest::newRow("-platform") << QByteArray() << true << QByteArray();
+}
+
+// On GNOME's Wayland session, with XWayland there.
+void tst_PlatformChoice::usersChoiceWins()
+{
+    QFETCH(QByteArray, set);
+    QFETCH(bool, argument);
+    QFETCH(QByteArray, platform);
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    qputenv("DISPLAY", ":0");
+    qputenv("QT_QPA_PLATFORM", set);
+    Desktop::ChoosePlatform(argument);
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), platform);
 }
 
 QTEST_GUILESS_MAIN(tst_PlatformChoice)
