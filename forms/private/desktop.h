@@ -112,7 +112,7 @@ void KeepOwnSize(QWidget& window);
 // did nothing. Call before the window is shown, with the main window that is already up:
 // where Qt draws the main window's frame, the window goes without Qt's frame and gets a title
 // bar of its own with the caption and a close button; a drag on the bar moves the window as
-// the compositor's move does. Checked under weston 10 and cage 0.1.4 with Qt 6.4.2;
+// the compositor's move does. Checked under weston 10 and GNOME Shell 43 with Qt 6.4.2;
 // tst_messageowner (close only where Qt frames), check-compositor weston.
 void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner);
 
