@@ -89,7 +89,7 @@ void TApplication::Initialize(int& argc, char** argv)
         std::exit(EXIT_SUCCESS);
     }
     if (auto complaint = commandLine.Complaint()) {
-        std::fprintf(stderr, "%s: %s\n", title_.c_str(), complaint->c_str());
+        TellComplaint(title_, *complaint);
         std::exit(EXIT_FAILURE);
     }
     Desktop::ChoosePlatform(commandLine.NamesPlatform());

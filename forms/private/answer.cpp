@@ -10,3 +10,8 @@ void TellAnswer(const std::string&, const std::string& answer)
 {
     std::fputs(answer.c_str(), stdout);
 }
+
+void TellComplaint(const std::string& title, const std::string& complaint)
+{
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), complaint.c_str());
+}

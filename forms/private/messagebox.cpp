@@ -71,9 +71,10 @@ MessageBox::MessageBox(Icon icon)
 void MessageBox::OfferOnlyClose()
 {
     // A plain dialog: window managers give it a title bar with the caption and a close
-    // button, and nothing else where they read the hints.
+    // button, and nothing else where they read the hints. On Windows, as QMessageBox's own
+    // flags say, a dialog frame without a sizing border.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void MessageBox::SetOwner(QWidget* owner)
