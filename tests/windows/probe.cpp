@@ -9,6 +9,8 @@
 //                         prints each, exits with 1 when one is not as a Windows user expects
 //   probe texts           every visible top-level window's caption, and under it the texts
 //                         of its controls
+//   probe sizes           the outer and inner size of the visible windows captioned Form1
+//                         and addquiz, in the screen's pixels
 //   probe uninstall-entry the values of the program's entry under the installed programs
 
 #include <cstdio>
@@ -145,6 +147,22 @@ int Styles()
 }
 
 // A control's text indented under its window's caption, line by line.
+int Sizes()
+{
+    for (HWND window : TopLevelWindows()) {
+        const std::wstring caption = Caption(window);
+        if (caption != L"Form1" && caption != L"addquiz")
+            continue;
+        RECT outer, inner;
+        GetWindowRect(window, &outer);
+        GetClientRect(window, &inner);
+        Print(caption + L" " + std::to_wstring(outer.right - outer.left) + L" " +
+              std::to_wstring(outer.bottom - outer.top) + L" " + std::to_wstring(inner.right) +
+              L" " + std::to_wstring(inner.bottom) + L"\n");
+    }
+    return 0;
+}
+
 BOOL CALLBACK PrintControl(HWND control, LPARAM)
 {
     if (!IsWindowVisible(control) || GetWindowTextLengthW(control) == 0)
@@ -197,13 +215,17 @@ int UninstallEntry()
 
 int main(int argc, char** argv)
 {
+    // Sizes in the screen's pixels, not scaled down to 96 DPI for a program unaware of it.
+    SetProcessDPIAware();
     const std::string command = argc == 2 ? argv[1] : "";
     if (command == "styles")
         return Styles();
+    if (command == "sizes")
+        return Sizes();
     if (command == "texts")
         return Texts();
     if (command == "uninstall-entry")
         return UninstallEntry();
-    std::fputs("usage: probe styles | texts | uninstall-entry\n", stderr);
+    std::fputs("usage: probe styles | texts | sizes | uninstall-entry\n", stderr);
     return 2;
 }
