@@ -23,6 +23,7 @@
 #                 Debian's source: build/windows/addquiz.exe, a portable .zip, an installer
 # make test-windows  the suites that need no display server under Wine, the program on an
 #                 Xvfb with openbox, and the installer installed and removed again
+# make bench-windows  exec to window mapped under Wine against the bare Qt window built alike
 # make test-desktops  the message windows under the desktops that users run, X11 and Wayland
 # make test-desktops-x11  the same under openbox, xfwm4, KWin, metacity, mutter and awesome
 #                 on Xvfb
@@ -155,6 +156,14 @@ windows: setup-windows
 test-windows: windows
 	ctest --preset windows -j4
 	tools/test-windows build/windows
+
+# The Linux benchmark starts both Windows programs under Wine, on an Xvfb of its own.
+.PHONY: bench-windows
+bench-windows: windows
+	cmake --preset release
+	cmake --build --preset release --target bench_startup
+	build/release/bench/bench_startup --runs 15 --under windows/wine-run build/windows/addquiz.exe \
+	    build/windows/cmake/bench/bench_reference.exe
 
 setup-windows: setup
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.windows

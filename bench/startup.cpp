@@ -4,8 +4,10 @@
 
 // Runs the program and the bare-Qt reference in turn, alternating, and prints what each costs
 // from exec until its window is on screen and until it is idle, and how long a user waits for
-// a message window after a click and after a refused key.
-//   bench_startup [--runs N] [--clicks N] [--smoke] PROGRAM REFERENCE
+// a message window after a click and after a refused key. With --under, each runs as the
+// argument of that wrapper (windows/wine-run for the Windows programs), and only exec to
+// window mapped is measured.
+//   bench_startup [--runs N] [--clicks N] [--smoke] [--under WRAPPER] PROGRAM REFERENCE
 
 #include "idledetector.h"
 #include "processwatch.h"
@@ -47,6 +49,22 @@ struct Start
     double mappedMs = 0, idleMs = 0, rssKiB = 0, pssKiB = 0;
     std::map<QString, double> resident; // KiB per mapping
 };
+
+// Exec of the wrapper to the program's window painted, polled every 0.2 ms; then closed.
+bool MeasureMapped(XServer& x, const QString& wrapper, const QString& program, Start& start)
+{
+    ProgramRun run(x);
+    run.process().setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    if (!run.start(wrapper, {program}))
+        return false;
+    while (!run.findWindow() && clock.elapsed() < 60000 &&
+           run.process().state() == QProcess::Running)
+        QThread::usleep(200);
+    start.mappedMs = clock.nsecsElapsed() / 1e6;
+    return run.close();
+}
 
 // From exec on, polls every 0.2 ms whether the window is painted and how much CPU the
 // process has used, until it has been idle for a whole window; memory is read then.
@@ -223,6 +241,28 @@ bool MeasureWaits(const QString programs[2], int rounds, Series& verdict, Series
            reference.close();
 }
 
+// Only exec to window mapped, each program under the wrapper, alternating, after one start of
+// each that warms what both use (Wine's server and its prefix).
+int MappedUnder(XServer& x, const QString& wrapper, const QString programs[2], int runs)
+{
+    Series mapped;
+    for (int run = -1; run < runs; ++run)
+        for (int k = 0; k < 2; ++k) {
+            const int which = (run + 1 + k) % 2;
+            Start start;
+            if (!MeasureMapped(x, wrapper, programs[which], start))
+                return 1;
+            if (run >= 0)
+                mapped.values[which].push_back(start.mappedMs);
+        }
+    std::printf("%d starts each under %s, alternating, on %u cores\n", runs, qPrintable(wrapper),
+                std::thread::hardware_concurrency());
+    std::printf("%-30s %29s | %29s | %6s  goal\n", "", "program: median min max",
+                "reference: median min max", "ratio");
+    Row("exec to window mapped, ms", mapped, 1.10);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,9 +280,14 @@ int main(int argc, char** argv)
     const bool smoke = args.removeAll("--smoke") > 0;
     const int runs = smoke ? 1 : number("--runs", 15);
     const int clicks = smoke ? 1 : number("--clicks", 30);
+    QString wrapper;
+    if (const auto at = args.indexOf("--under"); at >= 0 && at + 1 < args.size()) {
+        wrapper = args.at(at + 1);
+        args.remove(at, 2);
+    }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: bench_startup [--runs N] [--clicks N] [--smoke] PROGRAM "
-                             "REFERENCE\n");
+        std::fprintf(stderr, "usage: bench_startup [--runs N] [--clicks N] [--smoke] "
+                             "[--under WRAPPER] PROGRAM REFERENCE\n");
         return 2;
     }
     const QString programs[2] = {args[0], args[1]};
@@ -251,6 +296,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Xvfb did not start\n");
         return 1;
     }
+    if (!wrapper.isEmpty())
+        return MappedUnder(x, wrapper, programs, runs);
     Series mapped, idle, rss, pss, instructions, verdict, refusal;
     std::map<QString, double> resident[2]; // of each one's last start
     for (int run = 0; run < runs; ++run)
