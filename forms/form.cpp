@@ -11,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -123,12 +122,9 @@ void TForm::Close()
 
 void TForm::Load(const TFormClassBase& cls)
 {
-    QFile file(":/forms/" + ToQString(cls.ClassName()));
-    if (!file.open(QIODevice::ReadOnly))
+    if (cls.Description().empty())
         throw EReadError("no window description for " + cls.ClassName() + " in the program");
-    const QByteArray text = file.readAll();
-    ReadForm(*this, cls, std::string_view(text.constData(), text.size()),
-             "form " + cls.ClassName());
+    ReadForm(*this, cls, cls.Description(), "form " + cls.ClassName());
 }
 
 bool TForm::ReadProperty(const TPropertyReader& p)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ class TFormClassBase
 {
 public:
     const std::string& ClassName() const { return className_; }
+    // The window description that the program reads for this class; empty when it has none.
+    std::string_view Description() const { return description_; }
 
     // Fields in declaration order; each binds a created control, false when its class does
     // not fit the field.
@@ -37,7 +40,9 @@ public:
     bool HasHandler(const std::string& name) const;
 
 protected:
-    explicit TFormClassBase(std::string className) : className_(std::move(className)) {}
+    TFormClassBase(std::string className, std::string_view description)
+        : className_(std::move(className)), description_(description)
+    {}
 
     std::vector<Field> fields_;
     std::vector<std::pair<std::string, std::function<TNotifyEvent(TForm&)>>> notifyHandlers_;
@@ -45,14 +50,23 @@ protected:
 
 private:
     std::string className_;
+    std::string_view description_;
 };
+
+// The handlers' types, by which a registration fails to build when a handler's signature does
+// not fit its event.
+template <class F> using TNotifyMethod = void (F::*)(TObject*);
+template <class F> using TKeyPressMethod = void (F::*)(TObject*, char32_t&);
 
 // Declared once per form class, listing what its description may name:
 //   TFormClass<TForm1>("TForm1").Field("Edit1", &TForm1::Edit1).Handler("Go", &TForm1::Go)
+// forms_add_description() generates it from the description itself.
 template <class F> class TFormClass : public TFormClassBase
 {
 public:
-    explicit TFormClass(std::string className) : TFormClassBase(std::move(className)) {}
+    explicit TFormClass(std::string className, std::string_view description = {})
+        : TFormClassBase(std::move(className), description)
+    {}
 
     template <class C> TFormClass&& Field(std::string name, C* F::*member) &&
     {
@@ -64,7 +78,7 @@ public:
         return std::move(*this);
     }
 
-    TFormClass&& Handler(std::string name, void (F::*method)(TObject*)) &&
+    TFormClass&& Handler(std::string name, TNotifyMethod<F> method) &&
     {
         notifyHandlers_.emplace_back(std::move(name), [method](TForm& form) -> TNotifyEvent {
             return [self = &static_cast<F&>(form), method](TObject* s) { (self->*method)(s); };
@@ -72,7 +86,7 @@ public:
         return std::move(*this);
     }
 
-    TFormClass&& Handler(std::string name, void (F::*method)(TObject*, char32_t&)) &&
+    TFormClass&& Handler(std::string name, TKeyPressMethod<F> method) &&
     {
         keyHandlers_.emplace_back(std::move(name), [method](TForm& form) -> TKeyPressEvent {
             return [self = &static_cast<F&>(form), method](TObject* s, char32_t& key) {

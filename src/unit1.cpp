@@ -24,26 +24,6 @@ void RestoreStartTexts()
     TextC.clear();
 }
 
-const TFormClass<TForm1>& TForm1::Class()
-{
-    static const auto cls = TFormClass<TForm1>("TForm1")
-                                .Field("BitBtn1", &TForm1::BitBtn1)
-                                .Field("BitBtn2", &TForm1::BitBtn2)
-                                .Field("Edit1", &TForm1::Edit1)
-                                .Field("Edit2", &TForm1::Edit2)
-                                .Field("Edit3", &TForm1::Edit3)
-                                .Field("Label1", &TForm1::Label1)
-                                .Field("Label2", &TForm1::Label2)
-                                .Field("Label3", &TForm1::Label3)
-                                .Field("Label4", &TForm1::Label4)
-                                .Field("BitBtn3", &TForm1::BitBtn3)
-                                .Handler("BitBtn1Click", &TForm1::BitBtn1Click)
-                                .Handler("BitBtn2Click", &TForm1::BitBtn2Click)
-                                .Handler("BitBtn3Click", &TForm1::BitBtn3Click)
-                                .Handler("Edit3KeyPress", &TForm1::Edit3KeyPress);
-    return cls;
-}
-
 // Draws a new problem; the earlier answer stays, selected, so typing replaces it.
 void TForm1::BitBtn1Click(TObject*)
 {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <initializer_list>
+#include <algorithm>
 #include <stdexcept>
 
 Quiz::Quiz() = default;
@@ -26,6 +26,12 @@ bool Quiz::open()
     RestoreStartTexts();
     RandSeed = 0;
     Application->CreateForm(Form1);
+    // The description declares the controls; a new one needs a role here before tests use it.
+    for (TComponent* component : Form1->Components())
+        if (!hasRole(dynamic_cast<TControl*>(component)->Handle())) {
+            qWarning("%s has no role in the Quiz fixture", component->Name().c_str());
+            return false;
+        }
     Form1->Show();
     answerer_ = std::make_unique<MessageAnswerer>();
     // On Wayland qWaitForWindowActive only waits for the window to be exposed, and every
@@ -106,10 +112,9 @@ void Quiz::showRevealButton()
 
 TWinControl& Quiz::layerControl(const QWidget* widget) const
 {
-    for (TWinControl* control :
-         std::initializer_list<TWinControl*>{form().Edit1, form().Edit2, form().Edit3,
-                                             form().BitBtn1, form().BitBtn2, form().BitBtn3})
-        if (control->Handle() == widget)
+    for (TComponent* component : form().Components())
+        if (auto* control = dynamic_cast<TWinControl*>(component);
+            control && control->Handle() == widget)
             return *control;
     throw std::invalid_argument("not a control of the quiz window");
 }
@@ -124,6 +129,13 @@ QString Quiz::focused() const
         if (widget == focus)
             return role;
     return focus->objectName();
+}
+
+bool Quiz::hasRole(const QWidget* widget) const
+{
+    const auto all = roles();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const auto& role) { return role.second == widget; });
 }
 
 QWidget* Quiz::control(const QString& role) const

@@ -60,21 +60,22 @@ public:
     const std::vector<ShownMessage>& shown() const;
     MessageAnswerer& answerer() { return *answerer_; }
 
-    QLineEdit* aField() const { return widget<QLineEdit>(&TForm1::Edit1); }
-    QLineEdit* bField() const { return widget<QLineEdit>(&TForm1::Edit2); }
-    QLineEdit* answerField() const { return widget<QLineEdit>(&TForm1::Edit3); }
-    QPushButton* drawButton() const { return widget<QPushButton>(&TForm1::BitBtn1); }
-    QPushButton* checkButton() const { return widget<QPushButton>(&TForm1::BitBtn2); }
-    QPushButton* revealButton() const { return widget<QPushButton>(&TForm1::BitBtn3); }
+    QLineEdit* aField() const { return widget<QLineEdit>(form().Edit1); }
+    QLineEdit* bField() const { return widget<QLineEdit>(form().Edit2); }
+    QLineEdit* answerField() const { return widget<QLineEdit>(form().Edit3); }
+    QPushButton* drawButton() const { return widget<QPushButton>(form().BitBtn1); }
+    QPushButton* checkButton() const { return widget<QPushButton>(form().BitBtn2); }
+    QPushButton* revealButton() const { return widget<QPushButton>(form().BitBtn3); }
     QWidget* window() const { return form().Handle(); }
     TForm1& form() const;
 
 private:
     QList<std::pair<QString, QWidget*>> roles() const;
+    bool hasRole(const QWidget* widget) const;
     TWinControl& layerControl(const QWidget* widget) const;
-    template <class W, class C> W* widget(C* TForm1::*control) const
+    template <class W> static W* widget(const TControl* control)
     {
-        return qobject_cast<W*>((form().*control)->Handle());
+        return qobject_cast<W*>(control->Handle());
     }
 
     std::unique_ptr<MessageAnswerer> answerer_;
