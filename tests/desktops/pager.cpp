@@ -4,6 +4,7 @@
 
 #include "pager.h"
 
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -159,4 +160,25 @@ QRect Pager::workArea()
     auto geometry =
         Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
     return geometry ? QRect(0, 0, geometry->width, geometry->height) : QRect();
+}
+
+bool Pager::sync()
+{
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connection_, probe);
+    xcb_flush(connection_);
+    const xcb_atom_t wmState = atom("WM_STATE");
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            auto reply = Own(xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, probe, wmState, wmState, 0, 2),
+                nullptr));
+            return reply && xcb_get_property_value_length(reply.get()) > 0;
+        },
+        10000);
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
+    return answered;
 }

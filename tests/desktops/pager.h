@@ -47,6 +47,10 @@ public:
     QRect workArea();
     // _NET_WORKAREA of the first desktop, where the window manager publishes one.
     std::optional<QRect> publishedWorkArea();
+    // Waits until the window manager has handled everything sent to it so far, such as a
+    // click: it takes a window that the pager maps in turn (WM_STATE on it). Not every window
+    // manager answers _NET_REQUEST_FRAME_EXTENTS (KWin does not). False when it took none.
+    bool sync();
 
 private:
     xcb_atom_t atom(const char* name);

@@ -27,14 +27,15 @@ constexpr char caption[] = "addquiz";
 
 // The real program under one X11 window manager (ADDQUIZ_WINDOW_MANAGER, openbox when unset),
 // on a display server of the test's own: each message window behaves as a modal dialog of
-// the main window, as the window manager shows it and as a user handles it.
+// the main window, as the window manager shows it and as a user handles it. Each check starts
+// the program anew.
 class tst_MessageWindows : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void init();
     void cleanup();
     void centredFromTheFirstMessage();
     void belongsToTheMainWindow();
@@ -54,6 +55,7 @@ private:
     xcb_window_t openBox() const;
     bool gone(xcb_window_t box);
     bool stackedAbove(xcb_window_t upper, xcb_window_t lower);
+    QString offCentre(xcb_window_t box);
 
     XServer x;
     std::unique_ptr<Pager> pager;
@@ -79,29 +81,25 @@ void tst_MessageWindows::initTestCase()
     environment.remove("DBUS_SESSION_BUS_ADDRESS");
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+void tst_MessageWindows::init()
+{
     program.start(ADDQUIZ_BINARY, {});
     QVERIFY(program.waitForStarted(5000));
     form = x.waitForPaintedWindow("Form1", program, 60000);
     QVERIFY2(form != XCB_WINDOW_NONE, "the main window did not come up");
 }
 
-void tst_MessageWindows::cleanupTestCase()
+void tst_MessageWindows::cleanup()
 {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished(5000);
     }
-}
-
-void tst_MessageWindows::cleanup()
-{
-    // A check that failed with its box open leaves it for the next: answer it.
-    for (xcb_window_t box = openBox();
-         box != XCB_WINDOW_NONE && program.state() == QProcess::Running; box = openBox()) {
-        x.pressKeys({enter});
-        if (!gone(box))
-            break;
-    }
+    // The next run's windows must not be taken for this one's.
+    QVERIFY(
+        QTest::qWaitFor([&] { return x.findMappedWindow("Form1") == XCB_WINDOW_NONE; }, patience));
 }
 
 xcb_window_t tst_MessageWindows::openBox() const
@@ -139,24 +137,38 @@ xcb_window_t tst_MessageWindows::openMessage()
     return managed ? box : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// Empty when the box's frame stands in the middle of the area the panel leaves.
+QString tst_MessageWindows::offCentre(xcb_window_t box)
+{
+    const QRect frame = x.frameGeometry(box);
+    const QRect area = pager->workArea();
+    const QPoint off = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
+                       (area.topLeft() * 2 + QPoint(area.width(), area.height()));
+    if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2)
+        return {};
+    return QString("frame %1,%2 %3x%4 is off the centre of the work area %5,%6 %7x%8 by %9,%10 "
+                   "half-pixels")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(off.x())
+        .arg(off.y());
+}
+
 void tst_MessageWindows::centredFromTheFirstMessage()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
     // The window manager may still be moving it into its frame.
-    QTest::qWait(200);
-    const QRect frame = x.frameGeometry(box);
-    const QRect area = pager->workArea();
-    const QPoint off = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
-                       (area.topLeft() * 2 + QPoint(area.width(), area.height()));
-    QVERIFY2(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2,
-             qPrintable(QString("frame %1,%2 %3x%4 is off the centre by %5,%6 half-pixels")
-                            .arg(frame.x())
-                            .arg(frame.y())
-                            .arg(frame.width())
-                            .arg(frame.height())
-                            .arg(off.x())
-                            .arg(off.y())));
+    QString off;
+    const bool centred =
+        QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience);
+    QVERIFY2(centred, qPrintable(off));
 }
 
 void tst_MessageWindows::belongsToTheMainWindow()
@@ -167,7 +179,7 @@ void tst_MessageWindows::belongsToTheMainWindow()
     // A click on the main window must not hide it.
     const QRect main = x.frameGeometry(form);
     x.click(main.topLeft() + QPoint(main.width() / 2, main.height() - 5));
-    QTest::qWait(500);
+    QVERIFY2(pager->sync(), "the window manager answered no request after the click");
     QVERIFY2(stackedAbove(box, form), "the main window came over the box");
     QCOMPARE(openBox(), box);
 }
@@ -230,10 +242,8 @@ void tst_MessageWindows::minimisedBoxNeverLeavesTheProgramDead()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    if (!x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_MINIMIZE")) {
-        qInfo("minimise is not offered");
-        return;
-    }
+    if (!x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_MINIMIZE"))
+        QSKIP("this window manager offers no minimise on a message window");
     pager->minimise(box);
     if (!QTest::qWaitFor([&] { return pager->iconic(box); }, 2000))
         qInfo("the window manager did not minimise it, or it came back at once");
@@ -260,12 +270,12 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    QTest::qWait(200);
+    QVERIFY2(QTest::qWaitFor([&] { return offCentre(box).isEmpty(); }, patience),
+             qPrintable(offCentre(box)));
     const QRect before = x.frameGeometry(box);
     pager->maximise(box);
-    // Given time to maximise it, and the box time to come back.
-    QTest::qWait(1000);
-    QCOMPARE(x.frameGeometry(box).size(), before.size());
+    QVERIFY2(pager->sync(), "the window manager answered no request after the maximise");
+    QTRY_COMPARE_WITH_TIMEOUT(x.frameGeometry(box).size(), before.size(), patience);
     if (manager->name() == "awesome")
         QEXPECT_FAIL("",
                      "awesome 4.3 keeps a box maximised whatever the box asks, and it does not "
