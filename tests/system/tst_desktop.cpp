@@ -190,6 +190,18 @@ void tst_Desktop::takesQtsOwnOptions_data()
                                << QByteArray("Form1");
     QTest::newRow("-qwindowtitle")
         << QStringList{"-qwindowtitle", "Sums"} << "" << true << QByteArray("Sums");
+    // Every other option of Qt's that takes a value, with one that changes nothing here.
+    const QList<QStringList> withValues = {{"-platformpluginpath", "/nonexistent"},
+                                           {"-platformtheme", "none"},
+                                           {"-plugin", "evdevtablet"},
+                                           {"-qwindowgeometry", "300x200"},
+                                           {"-geometry", "300x200"},
+                                           {"-qwindowicon", "/nonexistent.png"},
+                                           {"-session", "none"},
+                                           {"-stylesheet", "/dev/null"},
+                                           {"-qmljsdebugger", "port:0"}};
+    for (const QStringList& option : withValues)
+        QTest::newRow(qPrintable(option.join(' '))) << option << "" << true << QByteArray("Form1");
     // Taken before Qt starts as Qt takes them: a value after "=", and two dashes as well as one.
     QTest::newRow("-style=, -reverse, --qwindowtitle")
         << QStringList{"-style=Fusion", "-reverse", "--qwindowtitle", "Sums"} << "" << true
