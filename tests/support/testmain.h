@@ -10,14 +10,19 @@
 
 // A test runs on the toolkit that the application object starts, and ends through it, before
 // Qt's own globals go.
+template <class TestClass> [[noreturn]] void RunFormsTest(int argc, char** argv)
+{
+    Application->Initialize();
+    int result = 0;
+    {
+        TestClass test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    Application->Terminate(result);
+}
+
 #define FORMS_TEST_MAIN(TestClass)                                                                 \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
-        Application->Initialize();                                                                 \
-        int result = 0;                                                                            \
-        {                                                                                          \
-            TestClass test;                                                                        \
-            result = QTest::qExec(&test, argc, argv);                                              \
-        }                                                                                          \
-        Application->Terminate(result);                                                            \
+        RunFormsTest<TestClass>(argc, argv);                                                       \
     }
