@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -35,6 +37,39 @@ void WithBox(const std::function<void(QMessageBox&)>& act)
     TMessageForm("答对了").ShowModal();
 }
 
+// What a box's native window had seen when the box hid: how many updates Qt had given it,
+// and whether it was the focus window.
+class AtHide : public QObject
+{
+public:
+    // Before any filter of the layer's, which may take an update for itself.
+    explicit AtHide(QMessageBox& box) : box_(box) { qApp->installEventFilter(this); }
+
+    int updates = 0;
+    bool hidden = false;
+    bool focused = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_.windowHandle() && event->type() == QEvent::UpdateRequest && !hidden)
+            ++updates;
+        if (watched == &box_ && event->type() == QEvent::Hide && !hidden) {
+            hidden = true;
+            focused = QGuiApplication::focusWindow() == box_.windowHandle();
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& box_;
+};
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName() == "wayland";
+}
+
 } // namespace
 
 // The message window as a dialog of the main window, on the platform the test runs
@@ -53,6 +88,8 @@ private slots:
     void maximisedBoxComesBackAsItWas();
     void closingRightAfterARedrawDoesNotCrash();
     void closingAsSoonAsItOpensGivesTheKeysBack();
+    void hidesOnlyWithItsFrameCallbackBack();
+    void hidesOnlyOnceItHasTheFocus();
 
 private:
     QWidget* window = nullptr;
@@ -205,6 +242,47 @@ void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000))
             QFAIL(qPrintable(QStringLiteral("No window active after close %1").arg(i + 1)));
     }
+}
+
+// The guard against Qt 6.4.2 freeing a frame callback twice: a box that has just drawn hides
+// only once Qt has given it an update, its frame callback answered. Too rare for the closes
+// above to show without it in a short run.
+void tst_MessageOwner::hidesOnlyWithItsFrameCallbackBack()
+{
+    if (!OnWayland() || QLibraryInfo::version() >= QVersionNumber(6, 4, 3))
+        QSKIP("only Qt's Wayland plugin before 6.4.3 frees a frame callback twice");
+    int updates = -1;
+    WithBox([&](QMessageBox& box) {
+        AtHide seen(box);
+        box.repaint();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(seen.hidden);
+        updates = seen.updates;
+    });
+    QVERIFY2(updates > 0, "the box hid with its frame callback still on its way");
+}
+
+// A box closed before Qt had made it the focus window left no window active. Closed as soon as
+// it is exposed, before the focus that the compositor gives it has arrived, it hides only once
+// the focus is there. With Qt before 6.4.3 the focus also arrives while the box waits for its
+// frame (the guard above), so only a later Qt shows a box that does not wait.
+void tst_MessageOwner::hidesOnlyOnceItHasTheFocus()
+{
+    if (!OnWayland())
+        QSKIP("only on Wayland does the focus reach Qt a round trip after the window system's");
+    bool closedBeforeTheFocus = false;
+    bool focusedAtHide = false;
+    for (int i = 0; i < 20 && !closedBeforeTheFocus; ++i)
+        WithBox([&](QMessageBox& box) {
+            AtHide seen(box);
+            closedBeforeTheFocus = QGuiApplication::focusWindow() != box.windowHandle();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            focusedAtHide = seen.focused;
+        });
+    if (!closedBeforeTheFocus)
+        QSKIP("the focus reached every box before it could be closed");
+    QVERIFY2(focusedAtHide, "the box hid before it had the focus");
+    QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
 FORMS_TEST_MAIN(tst_MessageOwner)
