@@ -62,6 +62,8 @@ public:
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
+    // The pixels of that part of the window, as the server holds them; empty when it has none.
+    QByteArray pixels(xcb_window_t window, const QRect& part);
     // The window that has the keyboard focus, or XCB_WINDOW_NONE.
     xcb_window_t inputFocus();
     // Whether the window carries that property, such as _NET_SUPPORTING_WM_CHECK.

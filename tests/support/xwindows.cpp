@@ -175,6 +175,19 @@ bool XServer::isBlank(xcb_window_t window)
     return true;
 }
 
+QByteArray XServer::pixels(xcb_window_t window, const QRect& part)
+{
+    auto image =
+        Own(xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                                              part.x(), part.y(), part.width(), part.height(), ~0u),
+                                nullptr));
+    if (!image)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(xcb_get_image_data(image.get())),
+                      xcb_get_image_data_length(image.get()));
+}
+
 xcb_window_t XServer::inputFocus()
 {
     auto reply =
