@@ -7,9 +7,13 @@ problem: by the utterances that speech-dispatcher queues, and the message window
 AT-SPI tells of it. The steps build on each other and run in the order of their numbers."""
 
 import os
+import sys
 import unittest
 
 from desktop import Desktop
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from says import SAYS  # noqa: E402  the program's texts, as the C++ tests have them
 
 BINARY = os.environ["ADDQUIZ_BINARY"]
 # What Orca says of the keys themselves.
@@ -99,7 +103,7 @@ class OrcaReadsTheQuiz(unittest.TestCase):
     def test_07_wrong_answer_is_no_warning(self):
         # The check judges the problem as drawn, whatever a and b show now.
         said = self.say("Tab", "Tab", "space")
-        self.assertSpoken("答错了", said)
+        self.assertSpoken(SAYS["wrong"], said)
         self.assertFalse(any("警告" in line for line in said), said)
 
     def test_08_message_window_reads_as_a_stock_dialog(self):
@@ -134,7 +138,7 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         self.say("Tab")
         self.say(text=str(self.sum))
         said = self.say("Tab", "Tab", "space")
-        self.assertSpoken("答对了", said)
+        self.assertSpoken(SAYS["right"], said)
         self.assertFalse(any("警告" in line for line in said), said)
         self.say("Return")
 

@@ -7,12 +7,11 @@
 #include <QString>
 #include <string>
 
-// What the program says, as the user reads it.
+// What the program says, as the user reads it: right, wrong, blank and digitsOnly, made from
+// says.txt, which the scripts read too.
+#include "saystexts.h"
+
 namespace Says {
-inline const QString right = QStringLiteral("答对了");
-inline const QString wrong = QStringLiteral("答错了");
-inline const QString blank = QStringLiteral("请输入数值!");
-inline const QString digitsOnly = QStringLiteral("屁股发痒了吧，输数字哦!");
 
 // What a failed conversion says of the text; the error report adds the full stop.
 inline std::string notANumberMessage(const std::string& text)
