@@ -143,8 +143,10 @@ void LetFocusArrive(QWidget& window);
 // window as it closes, and that thread may still be using it. Call with the window's own
 // hide, in place of hiding it: where the race is, hide runs only once Qt has no frame
 // callback outstanding and that thread has let go of the window, at most a few frames later.
-// Seen with Qt 6.4.2 under weston 10; tst_messageowner (closing right after a redraw), 12
-// runs of it with 1,500 closes each in make test-desktops-wayland.
+// Seen with Qt 6.4.2 under weston 10; tst_messageowner (closing right after a redraw, and
+// hiding only with the frame callback back), 12 runs of it with 1,500 closes each in make
+// test-desktops-wayland. Upstream: qtwayland commit eaa7c263 "Fix frame sync related to
+// unprotected multithread access" (in 6.4.3 as 551a788f), https://bugs.kde.org/450003.
 void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 
 // Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default
