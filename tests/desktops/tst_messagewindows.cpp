@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pager.h"
 #include "windowmanager.h"
 #include "xserver.h"
 
@@ -58,7 +57,6 @@ private:
     QString offCentre(xcb_window_t box);
 
     XServer x;
-    std::unique_ptr<Pager> pager;
     std::unique_ptr<WindowManager> manager;
     xcb_window_t form = XCB_WINDOW_NONE;
     QProcess program;
@@ -70,9 +68,8 @@ void tst_MessageWindows::initTestCase()
     const QString name = qEnvironmentVariable("ADDQUIZ_WINDOW_MANAGER", "openbox");
     manager = std::make_unique<WindowManager>(name, x);
     QVERIFY2(manager->start(), qPrintable(manager->why()));
-    pager = std::make_unique<Pager>(x.display());
     // A panel, as desktops have: the box is centred on what the panel leaves, not the screen.
-    if (pager->publishedWorkArea())
+    if (x.publishedWorkArea())
         QVERIFY2(x.addTopPanel(topPanel), "the work area left no room for a panel");
     else
         qInfo("the window manager publishes no work area: the box is centred on the screen");
@@ -109,7 +106,7 @@ xcb_window_t tst_MessageWindows::openBox() const
 
 bool tst_MessageWindows::stackedAbove(xcb_window_t upper, xcb_window_t lower)
 {
-    const QList<xcb_window_t> order = pager->stacking();
+    const QList<xcb_window_t> order = x.stacking();
     return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
 }
 
@@ -141,7 +138,7 @@ xcb_window_t tst_MessageWindows::openMessage()
 QString tst_MessageWindows::offCentre(xcb_window_t box)
 {
     const QRect frame = x.frameGeometry(box);
-    const QRect area = pager->workArea();
+    const QRect area = x.workArea();
     const QPoint off = (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) -
                        (area.topLeft() * 2 + QPoint(area.width(), area.height()));
     if (std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2)
@@ -175,11 +172,11 @@ void tst_MessageWindows::belongsToTheMainWindow()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    QCOMPARE(pager->transientFor(box), form);
+    QCOMPARE(x.transientFor(box), form);
     // A click on the main window must not hide it.
     const QRect main = x.frameGeometry(form);
     x.click(main.topLeft() + QPoint(main.width() / 2, main.height() - 5));
-    QVERIFY2(pager->sync(), "the window manager answered no request after the click");
+    QVERIFY2(x.sync(), "the window manager answered no request after the click");
     QVERIFY2(stackedAbove(box, form), "the main window came over the box");
     QCOMPARE(openBox(), box);
 }
@@ -195,7 +192,7 @@ void tst_MessageWindows::captionInATitleBar()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    QCOMPARE(pager->name(box), QString(caption));
+    QCOMPARE(x.name(box), QString(caption));
     // A title bar: a frame much taller at the top than at the bottom.
     const QRect frame = x.frameGeometry(box), inside = x.geometry(box);
     const int top = inside.y() >= 0 ? frame.height() - inside.height() : 0;
@@ -220,7 +217,7 @@ void tst_MessageWindows::closeButtonAnswersLikeOk()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    pager->close(box);
+    x.close(box);
     QVERIFY2(gone(box), "the close button left the box open");
     QCOMPARE(program.state(), QProcess::Running);
 }
@@ -244,19 +241,18 @@ void tst_MessageWindows::minimisedBoxNeverLeavesTheProgramDead()
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
     if (!x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_MINIMIZE"))
         QSKIP("this window manager offers no minimise on a message window");
-    pager->minimise(box);
-    if (!QTest::qWaitFor([&] { return pager->iconic(box); }, 2000))
+    x.minimise(box);
+    if (!QTest::qWaitFor([&] { return x.iconic(box); }, 2000))
         qInfo("the window manager did not minimise it, or it came back at once");
     const bool back = QTest::qWaitFor(
         [&] {
-            return openBox() == box && !pager->iconic(box) && !pager->iconic(form) &&
-                   x.activeWindow() == box;
+            return openBox() == box && !x.iconic(box) && !x.iconic(form) && x.activeWindow() == box;
         },
         patience);
     QVERIFY2(back, qPrintable(QString("the minimised box stayed out of sight: box %1, main "
                                       "window %2, %3 active")
-                                  .arg(pager->iconic(box) ? "minimised" : "shown")
-                                  .arg(pager->iconic(form) ? "minimised" : "shown")
+                                  .arg(x.iconic(box) ? "minimised" : "shown")
+                                  .arg(x.iconic(form) ? "minimised" : "shown")
                                   .arg(x.activeWindow() == box    ? "box"
                                        : x.activeWindow() == form ? "main window"
                                                                   : "neither")));
@@ -273,8 +269,8 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
     QVERIFY2(QTest::qWaitFor([&] { return offCentre(box).isEmpty(); }, patience),
              qPrintable(offCentre(box)));
     const QRect before = x.frameGeometry(box);
-    pager->maximise(box);
-    QVERIFY2(pager->sync(), "the window manager answered no request after the maximise");
+    x.maximise(box);
+    QVERIFY2(x.sync(), "the window manager answered no request after the maximise");
     QTRY_COMPARE_WITH_TIMEOUT(x.frameGeometry(box).size(), before.size(), patience);
     if (manager->name() == "awesome")
         QEXPECT_FAIL("",
@@ -304,7 +300,7 @@ void tst_MessageWindows::focusBackInTheAnswerField()
 void tst_MessageWindows::closingTheMainWindowExitsWithZero()
 {
     QTRY_COMPARE_WITH_TIMEOUT(x.activeWindow(), form, patience);
-    pager->close(form);
+    x.close(form);
     QVERIFY(program.waitForFinished(patience));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

@@ -4,7 +4,6 @@
 
 #include "windowmanager.h"
 
-#include "pager.h"
 #include "xserver.h"
 
 #include <QDeadlineTimer>
@@ -111,7 +110,7 @@ bool WindowManager::start()
     }
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && manager_.state() == QProcess::Running) {
-        if (Pager(x_.display()).managed())
+        if (x_.managed())
             return true;
         QThread::msleep(20);
     }

@@ -15,11 +15,13 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <xcb/xcb.h>
 
 // An Xvfb of the caller's own, on a free display, with a client connection to it.
 // Stopped, by its pid, when this goes. Starting the server is in xserver.cpp, finding its
-// windows in xwindows.cpp, and input through XTEST in xinput.cpp.
+// windows in xwindows.cpp, what a pager asks of the window manager in xpager.cpp, and input
+// through XTEST in xinput.cpp. The tests' one client of the X server.
 class XServer
 {
 public:
@@ -55,8 +57,11 @@ public:
     xcb_window_t findMappedWindow(const QByteArray& title);
     QByteArray title(xcb_window_t window);
     QRect geometry(xcb_window_t window);
-    // The part of the screen the window manager leaves to windows (_NET_WORKAREA).
+    // The part of the screen the window manager leaves to windows: its _NET_WORKAREA, or the
+    // whole screen where it publishes none, as Qt takes it then.
     QRect workArea();
+    // _NET_WORKAREA, where the window manager publishes one.
+    std::optional<QRect> publishedWorkArea();
     // Where a top-level window stands on the screen with the window manager's frame.
     QRect frameGeometry(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing
@@ -80,6 +85,32 @@ public:
     // The names in an ATOM[] property, such as _NET_WM_ALLOWED_ACTIONS.
     QStringList atomNames(xcb_window_t window, const char* property);
 
+    // What a task bar or a pager asks of the window manager and reads of its windows: the
+    // requests that a user's click on a title-bar button or a task bar entry makes (EWMH and
+    // ICCCM client messages to the root window), in xpager.cpp.
+    // Whether a window manager runs and manages windows (_NET_SUPPORTING_WM_CHECK).
+    bool managed();
+    // The close button: _NET_CLOSE_WINDOW.
+    void close(xcb_window_t window);
+    // The minimise button: WM_CHANGE_STATE to IconicState.
+    void minimise(xcb_window_t window);
+    // A click on the window's task bar entry: _NET_ACTIVE_WINDOW.
+    void activate(xcb_window_t window);
+    // The maximise button: _NET_WM_STATE adding both maximised states.
+    void maximise(xcb_window_t window);
+    // WM_TRANSIENT_FOR, or XCB_WINDOW_NONE.
+    xcb_window_t transientFor(xcb_window_t window);
+    // Whether the window manager keeps the window minimised (WM_STATE IconicState).
+    bool iconic(xcb_window_t window);
+    // The managed windows from bottom to top: _NET_CLIENT_LIST_STACKING.
+    QList<xcb_window_t> stacking();
+    // The window's _NET_WM_NAME.
+    QString name(xcb_window_t window);
+    // Waits until the window manager has handled everything sent to it so far, such as a
+    // click: it takes a window that is mapped in turn (WM_STATE on it). Not every window
+    // manager answers _NET_REQUEST_FRAME_EXTENTS (KWin does not). False when it took none.
+    bool sync();
+
     // Input as a user gives it, through XTEST. Without a window manager the keyboard goes
     // to the window that the program activated, or else to the one under the pointer.
     void click(QPoint at);
@@ -95,6 +126,7 @@ private:
     xcb_window_t findMappedWindow(xcb_window_t parent, const QByteArray& title, int depth);
     xcb_keycode_t keycode(xcb_keysym_t keysym);
     void fakeInput(uint8_t type, uint8_t detail, QPoint at = {});
+    void sendToRoot(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data);
 
     QProcess server_;
     QProcess windowManager_;

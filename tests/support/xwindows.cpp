@@ -8,16 +8,25 @@
 
 #include <cstring>
 
-QRect XServer::workArea()
+std::optional<QRect> XServer::publishedWorkArea()
 {
     auto reply = Own(xcb_get_property_reply(
         connection_,
         xcb_get_property(connection_, 0, root_, atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
         nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) < int(4 * sizeof(uint32_t)))
-        return QRect();
+        return std::nullopt;
     const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+}
+
+QRect XServer::workArea()
+{
+    if (const auto area = publishedWorkArea())
+        return *area;
+    auto geometry =
+        Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+    return geometry ? QRect(0, 0, geometry->width, geometry->height) : QRect();
 }
 
 xcb_window_t XServer::waitForPaintedWindow(const QByteArray& title, const QProcess& process,

@@ -2,20 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pager.h"
+#include "poll.h"
+#include "xreply.h"
+#include "xserver.h"
 
-#include <QTest>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
-
-template <class Reply> std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 // ICCCM's WM_STATE values.
 constexpr uint32_t iconicState = 3;
@@ -24,26 +17,7 @@ constexpr uint32_t sourcePager = 2;
 
 } // namespace
 
-Pager::Pager(const QString& display)
-    : connection_(xcb_connect(display.toLatin1().constData(), nullptr))
-{
-    if (!xcb_connection_has_error(connection_))
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-}
-
-Pager::~Pager()
-{
-    xcb_disconnect(connection_);
-}
-
-xcb_atom_t Pager::atom(const char* name)
-{
-    auto reply = Own(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-bool Pager::managed()
+bool XServer::managed()
 {
     auto reply = Own(xcb_get_property_reply(connection_,
                                             xcb_get_property(connection_, 0, root_,
@@ -53,7 +27,8 @@ bool Pager::managed()
     return reply && xcb_get_property_value_length(reply.get()) == sizeof(xcb_window_t);
 }
 
-void Pager::sendToRoot(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data)
+void XServer::sendToRoot(xcb_window_t window, const char* type,
+                         std::initializer_list<uint32_t> data)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -67,22 +42,22 @@ void Pager::sendToRoot(xcb_window_t window, const char* type, std::initializer_l
     xcb_flush(connection_);
 }
 
-void Pager::close(xcb_window_t window)
+void XServer::close(xcb_window_t window)
 {
     sendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, sourcePager});
 }
 
-void Pager::minimise(xcb_window_t window)
+void XServer::minimise(xcb_window_t window)
 {
     sendToRoot(window, "WM_CHANGE_STATE", {iconicState});
 }
 
-void Pager::activate(xcb_window_t window)
+void XServer::activate(xcb_window_t window)
 {
     sendToRoot(window, "_NET_ACTIVE_WINDOW", {sourcePager, XCB_CURRENT_TIME});
 }
 
-void Pager::maximise(xcb_window_t window)
+void XServer::maximise(xcb_window_t window)
 {
     constexpr uint32_t add = 1;
     sendToRoot(window, "_NET_WM_STATE",
@@ -90,7 +65,7 @@ void Pager::maximise(xcb_window_t window)
                 sourcePager});
 }
 
-xcb_window_t Pager::transientFor(xcb_window_t window)
+xcb_window_t XServer::transientFor(xcb_window_t window)
 {
     auto reply = Own(xcb_get_property_reply(
         connection_,
@@ -101,7 +76,7 @@ xcb_window_t Pager::transientFor(xcb_window_t window)
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
-bool Pager::iconic(xcb_window_t window)
+bool XServer::iconic(xcb_window_t window)
 {
     const xcb_atom_t wmState = atom("WM_STATE");
     auto reply = Own(xcb_get_property_reply(
@@ -111,7 +86,7 @@ bool Pager::iconic(xcb_window_t window)
     return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == iconicState;
 }
 
-QList<xcb_window_t> Pager::stacking()
+QList<xcb_window_t> XServer::stacking()
 {
     auto reply = Own(xcb_get_property_reply(connection_,
                                             xcb_get_property(connection_, 0, root_,
@@ -128,7 +103,7 @@ QList<xcb_window_t> Pager::stacking()
     return windows;
 }
 
-QString Pager::name(xcb_window_t window)
+QString XServer::name(xcb_window_t window)
 {
     auto reply =
         Own(xcb_get_property_reply(connection_,
@@ -141,28 +116,7 @@ QString Pager::name(xcb_window_t window)
                              xcb_get_property_value_length(reply.get()));
 }
 
-std::optional<QRect> Pager::publishedWorkArea()
-{
-    auto reply = Own(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, root_, atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    if (!reply || xcb_get_property_value_length(reply.get()) != 4 * sizeof(uint32_t))
-        return std::nullopt;
-    const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
-}
-
-QRect Pager::workArea()
-{
-    if (const auto area = publishedWorkArea())
-        return *area;
-    auto geometry =
-        Own(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
-    return geometry ? QRect(0, 0, geometry->width, geometry->height) : QRect();
-}
-
-bool Pager::sync()
+bool XServer::sync()
 {
     const xcb_window_t probe = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
@@ -170,14 +124,11 @@ bool Pager::sync()
     xcb_map_window(connection_, probe);
     xcb_flush(connection_);
     const xcb_atom_t wmState = atom("WM_STATE");
-    const bool answered = QTest::qWaitFor(
-        [&] {
-            auto reply = Own(xcb_get_property_reply(
-                connection_, xcb_get_property(connection_, 0, probe, wmState, wmState, 0, 2),
-                nullptr));
-            return reply && xcb_get_property_value_length(reply.get()) > 0;
-        },
-        10000);
+    const bool answered = Poll(10000, [&] {
+        auto reply = Own(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, probe, wmState, wmState, 0, 2), nullptr));
+        return reply && xcb_get_property_value_length(reply.get()) > 0;
+    });
     xcb_destroy_window(connection_, probe);
     xcb_flush(connection_);
     return answered;
