@@ -177,7 +177,9 @@ void tst_MessageWindows::belongsToTheMainWindow()
     const QRect main = x.frameGeometry(form);
     x.click(main.topLeft() + QPoint(main.width() / 2, main.height() - 5));
     QVERIFY2(x.sync(), "the window manager answered no request after the click");
-    QVERIFY2(stackedAbove(box, form), "the main window came over the box");
+    // The box puts itself back on top once the main window is activated under it.
+    QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(box, form); }, patience),
+             "the main window came over the box");
     QCOMPARE(openBox(), box);
 }
 
@@ -270,8 +272,11 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
              qPrintable(offCentre(box)));
     const QRect before = x.frameGeometry(box);
     x.maximise(box);
-    QVERIFY2(x.sync(), "the window manager answered no request after the maximise");
-    QTRY_COMPARE_WITH_TIMEOUT(x.frameGeometry(box).size(), before.size(), patience);
+    // A fixed wait: the box undoes a maximise as soon as it sees it, so there is no state to
+    // wait for, and the window manager applies it on its own schedule (awesome after the
+    // event that asked for it, so that a sync does not cover it).
+    QTest::qWait(1000);
+    QCOMPARE(x.frameGeometry(box).size(), before.size());
     if (manager->name() == "awesome")
         QEXPECT_FAIL("",
                      "awesome 4.3 keeps a box maximised whatever the box asks, and it does not "
