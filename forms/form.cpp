@@ -18,6 +18,29 @@
 
 namespace {
 
+// Along one axis: where a window of that length starts so that it lies within the area,
+// as near its wanted start as it can; at the area's start when it is longer than the area.
+int FitAlong(int start, int length, int areaStart, int areaLength)
+{
+    if (length >= areaLength)
+        return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+// Where a window with that frame opens: its own place when the whole frame fits the
+// available area of its screen, otherwise moved only as far as it takes.
+QPoint PlaceOnScreen(const QRect& frame)
+{
+    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return frame.topLeft();
+    const QRect area = screen->availableGeometry();
+    return {FitAlong(frame.x(), frame.width(), area.x(), area.width()),
+            FitAlong(frame.y(), frame.height(), area.y(), area.height())};
+}
+
 class FormWidget : public QWidget
 {
 public:
@@ -33,6 +56,14 @@ public:
         QWidget::setVisible(true);
         if (!framed_)
             framed_ = Desktop::FitIntoFrameOnceShown(*this, place);
+        if (!followsScreen_) {
+            // A screen that changes under the open window (a phone turned, a browser window
+            // resized, a panel added) must still hold the whole of it: it moves as far as it
+            // takes, as when it opened.
+            followsScreen_ = true;
+            connect(screen(), &QScreen::availableGeometryChanged, this,
+                    [this] { move(PlaceOnScreen(frameGeometry())); });
+        }
     }
 
 protected:
@@ -57,30 +88,8 @@ private:
 
     TForm& owner_;
     bool framed_ = false;
+    bool followsScreen_ = false;
 };
-
-// Along one axis: where a window of that length starts so that it lies within the area,
-// as near its wanted start as it can; at the area's start when it is longer than the area.
-int FitAlong(int start, int length, int areaStart, int areaLength)
-{
-    if (length >= areaLength)
-        return areaStart;
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
-}
-
-// Where a window with that frame opens: its own place when the whole frame fits the
-// available area of its screen, otherwise moved only as far as it takes.
-QPoint PlaceOnScreen(const QRect& frame)
-{
-    QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return frame.topLeft();
-    const QRect area = screen->availableGeometry();
-    return {FitAlong(frame.x(), frame.width(), area.x(), area.width()),
-            FitAlong(frame.y(), frame.height(), area.y(), area.height())};
-}
 
 std::vector<TWinControl*> TabChain(const TForm& form)
 {
