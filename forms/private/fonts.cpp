@@ -35,6 +35,13 @@ void SubstituteDesignedFaces()
     // program's characters, as Qt for WebAssembly brings no Chinese face and a page is lent
     // none of the system's. A desktop's build embeds none.
     QDirIterator faces(QStringLiteral(":/faces"));
+    if (faces.hasNext()) {
+        // Qt's own default face, DejaVu Sans, is left out of that build: message windows and
+        // menus, which take the default face, take the window's own.
+        QFont::insertSubstitutions(
+            QStringLiteral("DejaVu Sans"),
+            {QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+    }
     while (faces.hasNext())
         QFontDatabase::addApplicationFont(faces.next());
     // The designed face is not on this platform. Liberation Sans has its widths (DejaVu Sans
