@@ -36,7 +36,8 @@
 # make test-unstable  the same for RELEASE=unstable (UNSTABLE_TARGETS, default test)
 # make web        the program for a browser in build/web/site, built in a Debian unstable
 #                 chroot (as root); the chroot and its Qt are cached
-# make test-web   the site served on 127.0.0.1 and used in headless Chromium
+# make test-web   the site served on 127.0.0.1 and used in every engine Debian has: Chromium
+#                 (desktop, phone, tablet), Firefox ESR and WebKitGTK
 
 FUZZ_SECONDS ?= 60
 DESKTOP_CLOSES ?= 100
