@@ -4,8 +4,8 @@
 
 #include "forms/private/commandline.h"
 
-// A browser starts the program with no command line: nothing to answer, no display named,
-// nothing to complain of.
+// A browser starts the program with no command line: nothing to answer, no display or
+// platform named, nothing to complain of.
 CommandLine::CommandLine(const std::string& program, int, char**)
     : program_(QString::fromStdString(program))
 {}
@@ -18,6 +18,11 @@ std::optional<std::string> CommandLine::Answer() const
 QString CommandLine::DisplayArgument() const
 {
     return {};
+}
+
+bool CommandLine::NamesPlatform() const
+{
+    return false;
 }
 
 std::optional<std::string> CommandLine::Complaint() const
