@@ -5,6 +5,7 @@
 #include "forms/private/accessibility.h"
 
 #include "forms/private/accessiblefield.h"
+#include "forms/private/desktop.h"
 #include "forms/private/messagebox.h"
 
 #include <QAccessible>
@@ -44,10 +45,17 @@ public:
         return state;
     }
 
-    int childCount() const override { return static_cast<int>(box()->Parts().size()); }
+    int childCount() const override
+    {
+        if (!Desktop::AccessibleChildrenMayBeChosen())
+            return QAccessibleWidget::childCount();
+        return static_cast<int>(box()->Parts().size());
+    }
 
     QAccessibleInterface* child(int index) const override
     {
+        if (!Desktop::AccessibleChildrenMayBeChosen())
+            return QAccessibleWidget::child(index);
         const QList<QWidget*> parts = box()->Parts();
         if (index < 0 || index >= parts.size())
             return nullptr;
@@ -56,6 +64,8 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (!Desktop::AccessibleChildrenMayBeChosen())
+            return QAccessibleWidget::indexOfChild(child);
         if (!child)
             return -1;
         return static_cast<int>(box()->Parts().indexOf(qobject_cast<QWidget*>(child->object())));

@@ -364,4 +364,9 @@ bool TeardownCanHang()
     return OnWayland();
 }
 
+bool AccessibleChildrenMayBeChosen()
+{
+    return QGuiApplication::platformName() != QLatin1String("wasm");
+}
+
 } // namespace Desktop

@@ -158,4 +158,10 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 // 1.7 and KWin 5.27, a bare Qt window too; check-compositor (exit check, 100 closes).
 bool TeardownCanHang();
 
+// Whether an accessible object may list children of its own choosing, other than its widget's
+// children. Qt 6.11's WebAssembly layer builds the page's elements by each widget's parent
+// instead, and a message window that listed only what it shows had none of its controls on
+// the page (a letter's refusal not found in any engine; web/test-site).
+bool AccessibleChildrenMayBeChosen();
+
 } // namespace Desktop
