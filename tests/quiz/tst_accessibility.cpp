@@ -58,8 +58,9 @@ private:
     QStringList told_;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The notifications among the window's parts, by name: what a screen reader finds there
-// between announcements.
+// between announcements. Only Qt before 6.8 announces through them.
 QStringList NoticesIn(QWidget* window)
 {
     QStringList names;
@@ -70,6 +71,7 @@ QStringList NoticesIn(QWidget* window)
             names << child->text(QAccessible::Name);
     return names;
 }
+#endif
 
 } // namespace
 
