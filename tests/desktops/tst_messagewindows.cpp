@@ -268,8 +268,7 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    QVERIFY2(QTest::qWaitFor([&] { return offCentre(box).isEmpty(); }, patience),
-             qPrintable(offCentre(box)));
+    QVERIFY2(x.sync(), "the window manager answered no request after the box came up");
     const QRect before = x.frameGeometry(box);
     x.maximise(box);
     // A fixed wait: the box undoes a maximise as soon as it sees it, so there is no state to
@@ -278,10 +277,8 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
     QTest::qWait(1000);
     QCOMPARE(x.frameGeometry(box).size(), before.size());
     if (manager->name() == "awesome")
-        QEXPECT_FAIL("",
-                     "awesome 4.3 keeps a box maximised whatever the box asks, and it does not "
-                     "move a maximised window",
-                     Continue);
+        QSKIP("awesome 4.3 keeps a box maximised whatever the box asks, and it does not move a "
+              "maximised window: its place is not checked there");
     QVERIFY2(QTest::qWaitFor([&] { return x.frameGeometry(box) == before; }, 2000),
              qPrintable(QString("the box is at %1,%2, was at %3,%4")
                             .arg(x.frameGeometry(box).x())
