@@ -115,14 +115,20 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def start_window_manager(self):
-        self.start("openbox", ["openbox", "--sm-disable"])
         # Openbox marks the root window once it manages windows.
         def managing():
             mark = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
             return mark.returncode == 0 and "window id" in mark.stdout
 
-        if not wait_until(managing, 10):
-            raise RuntimeError("openbox did not start:\n" + self.log("openbox"))
+        # Once in a CI run openbox could not open the display it was given, while other
+        # targets started display servers of their own: it is given a new display once.
+        for attempt in range(2):
+            self.start("openbox", ["openbox", "--sm-disable"])
+            if wait_until(managing, 10):
+                return
+            if attempt == 0:
+                self.start_display()
+        raise RuntimeError("openbox did not start:\n" + self.log("openbox"))
 
     def start_sound(self):
         # A sink that plays nowhere; the speech still goes through PulseAudio as on a desktop.
