@@ -46,6 +46,26 @@ xcb_window_t ProgramRun::waitForWindow(const QByteArray& title, int timeoutMs, i
     return window_;
 }
 
+QByteArray ProgramRun::noWindowReport(const QByteArray& title)
+{
+    QByteArray report = "no window named " + title + " came up; the program ";
+    if (process_.state() != QProcess::NotRunning) {
+        report += "still runs, ";
+        const xcb_window_t window =
+            x_ ? x_->findMappedWindow(title) : xcb_window_t(XCB_WINDOW_NONE);
+        report += window == XCB_WINDOW_NONE ? "with no such window mapped"
+                                            : "its window mapped but not painted";
+    } else if (process_.exitStatus() == QProcess::CrashExit) {
+        report += "crashed";
+    } else {
+        report += "ended with exit code " + QByteArray::number(process_.exitCode());
+    }
+    const QByteArray errors = standardError().trimmed();
+    if (!errors.isEmpty())
+        report += "; it wrote:\n" + errors.right(2000);
+    return report;
+}
+
 xcb_window_t ProgramRun::findWindow(const QByteArray& title)
 {
     const xcb_window_t window = x_ ? x_->findMappedWindow(title) : xcb_window_t(XCB_WINDOW_NONE);

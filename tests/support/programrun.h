@@ -38,6 +38,8 @@ public:
                                int pollMicroseconds = 500);
     // The same, looked for once, now.
     xcb_window_t findWindow(const QByteArray& title = "Form1");
+    // Why waitForWindow found none: whether the program ended, how, and what it said.
+    QByteArray noWindowReport(const QByteArray& title = "Form1");
     xcb_window_t window() const { return window_; }
     // Closes the window found, waits for the program to end, and kills it when it does not;
     // whether it ended by itself with exit code 0.

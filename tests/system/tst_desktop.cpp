@@ -52,7 +52,7 @@ void tst_Desktop::displayLostEndsWithCodeOne()
     ProgramRun run(x);
     QVERIFY(run.start(ADDQUIZ_BINARY));
     const xcb_window_t window = run.waitForWindow();
-    QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
+    QVERIFY2(window != XCB_WINDOW_NONE, run.noWindowReport().constData());
     // Up, icon and all: the session ends while the program only waits for input.
     QTRY_VERIFY_WITH_TIMEOUT(x.hasProperty(window, "_NET_WM_ICON"), 30000);
 

@@ -162,7 +162,7 @@ void tst_EndToEnd::playsARoundAndClosesCleanly()
     else
         QVERIFY(run.start(ADDQUIZ_BINARY));
     const xcb_window_t window = run.waitForWindow();
-    QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
+    QVERIFY2(window != XCB_WINDOW_NONE, run.noWindowReport().constData());
     qInfo("window mapped and painted %lld ms after start", clock.elapsed());
     // No window manager here: the window is unframed, so its outer size is the client's.
     QCOMPARE(x.geometry(window), QRect(192, 114, 696, 480));

@@ -80,7 +80,7 @@ void tst_ScreenFit::windowLiesWithinTheScreen()
     run.process().setProcessEnvironment(environment);
     QVERIFY(run.start(ADDQUIZ_BINARY));
     const xcb_window_t window = run.waitForWindow();
-    QVERIFY2(window != XCB_WINDOW_NONE, "no window named Form1 came up");
+    QVERIFY2(window != XCB_WINDOW_NONE, run.noWindowReport().constData());
 
     // Framed and fitted into the frame the moment after it is mapped. Scaled, Qt sizes and
     // places in whole scaled pixels, and openbox's frame has odd widths: one pixel less.
