@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QThread>
 #include <map>
 
 namespace {
@@ -108,12 +107,8 @@ bool WindowManager::start()
         why_ = command->second.program + " could not be started: " + manager_.errorString();
         return false;
     }
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired() && manager_.state() == QProcess::Running) {
-        if (x_.managed())
-            return true;
-        QThread::msleep(20);
-    }
+    if (x_.waitForWindowManager(30000, [this] { return manager_.state() == QProcess::Running; }))
+        return true;
     why_ = name_ + " did not manage windows: " + QString::fromLocal8Bit(manager_.readAll());
     return false;
 }

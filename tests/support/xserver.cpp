@@ -69,12 +69,37 @@ bool XServer::startWindowManager()
     windowManager_.start("openbox", {"--sm-disable"});
     if (!windowManager_.waitForStarted(5000))
         return false;
-    return Poll(20000,
-                [&] {
-                    return windowManager_.state() != QProcess::Running ||
-                           hasProperty(root_, "_NET_SUPPORTING_WM_CHECK");
-                }) &&
-           windowManager_.state() == QProcess::Running;
+    return waitForWindowManager(20000, [&] { return windowManager_.state() == QProcess::Running; });
+}
+
+bool XServer::waitForWindowManager(int timeoutMs, const std::function<bool()>& running)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    if (!Poll(timeoutMs, [&] { return !running() || managed(); }) || !running())
+        return false;
+    // openbox 3.6 says it manages windows before its start-up is over, and a map request read
+    // during the rest of it waits for the next event that reaches it: a program started then
+    // never came up (one in ten under load, Qt 6.11). A window taken in shows the start-up is
+    // over; a property changed on the root each time it is asked is that next event.
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connection_, probe);
+    const xcb_atom_t nudge = atom("_ADDQUIZ_TEST_NUDGE");
+    uint32_t nudges = 0;
+    const bool takenIn = Poll(
+        int(deadline.remainingTime()),
+        [&] {
+            ++nudges;
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, nudge, XCB_ATOM_CARDINAL,
+                                32, 1, &nudges);
+            return !running() || hasProperty(probe, "WM_STATE");
+        },
+        20000);
+    xcb_destroy_window(connection_, probe);
+    xcb_delete_property(connection_, root_, nudge);
+    xcb_flush(connection_);
+    return takenIn && running();
 }
 
 bool XServer::addTopPanel(int height)

@@ -34,6 +34,9 @@ public:
     QString display() const { return display_; }
     // Starts openbox on this server and waits until it manages windows: frames count then.
     bool startWindowManager();
+    // Waits until a window manager started on this server takes in the windows mapped from
+    // now on, while running() says it runs; whether it came to that.
+    bool waitForWindowManager(int timeoutMs, const std::function<bool()>& running);
     // Maps a panel along the top edge of the screen, a dock window that reserves that strip as
     // a desktop's panel does, and waits until the window manager takes it out of the work area.
     bool addTopPanel(int height);
