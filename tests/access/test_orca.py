@@ -13,7 +13,7 @@ import unittest
 from desktop import Desktop
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from says import SAYS  # noqa: E402  the program's texts, as the C++ tests have them
+from says import FORM, SAYS  # noqa: E402  texts and window, as the C++ tests have them
 
 BINARY = os.environ["ADDQUIZ_BINARY"]
 # What Orca says of the keys themselves.
@@ -59,8 +59,9 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         self.assertTrue(any(fragment in line for line in said), "%r not in %r" % (fragment, said))
 
     def test_01_window_is_named_by_what_it_is(self):
-        self.assertSpoken("加法练习", self.at_start)
-        self.assertFalse(any("Form1" in line for line in self.at_start), self.at_start)
+        window = FORM["Form1"]
+        self.assertSpoken(window["AccessibleName"], self.at_start)
+        self.assertFalse(any(window["Caption"] in line for line in self.at_start), self.at_start)
 
     def test_02_draw_speaks_the_problem_first(self):
         self.say("Tab")
