@@ -202,31 +202,39 @@ bool OnWayland()
 
 // As long as Qt itself waits for a frame callback before it gives up on one.
 constexpr int frameCallbackTimeout = 100;
-// Rounds of asking for an update before a hide goes ahead in any case.
-constexpr int updateRounds = 4;
+// Updates given since the window last painted before a hide is safe. Qt gives one whatever was
+// painted since its frame callback went out: the first can come while the callback of that
+// paint is still on its way, the second with its answer, from the thread that may still hold
+// the window; the third comes only once that thread has let go.
+constexpr int quietUpdates = 3;
+// Rounds of asking for an update before a hide goes ahead in any case: a window that keeps
+// painting.
+constexpr int updateRounds = 10;
 
 // Watches a window that waits to be hidden: takes the native window's update requests in
-// Qt's place, so that none draws, and notes the widget's own, which mean it is about to draw.
+// Qt's place, so that none draws, and counts them since the window last painted. The widget
+// paints on its own update requests, posted or sent at once by repaint(), and on an expose of
+// its native window.
 class UpdateWatch : public QObject
 {
 public:
     UpdateWatch(QWindow& handle, QEventLoop& loop) : handle_(handle), loop_(loop) {}
 
     bool updateGiven = false;
-    bool drawing = false;
+    int updatesSincePaint = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() != QEvent::UpdateRequest)
-            return false;
-        if (watched != &handle_) {
-            drawing = true;
-            return false;
+        if (watched == &handle_ && e->type() == QEvent::UpdateRequest) {
+            updateGiven = true;
+            ++updatesSincePaint;
+            loop_.quit();
+            return true;
         }
-        updateGiven = true;
-        loop_.quit();
-        return true;
+        if (e->type() == QEvent::UpdateRequest || e->type() == QEvent::Expose)
+            updatesSincePaint = 0;
+        return false;
     }
 
 private:
@@ -244,10 +252,8 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide)
         hide();
         return;
     }
-    // Qt's Wayland plugin gives a window an update once its frame callback is answered, and
-    // one asked for after that only once the thread of the frame callbacks has let go of the
-    // window: Qt destroys the native window right after the hide. A round in which the widget
-    // drew asks for a new frame callback, and another round follows.
+    // Qt's Wayland plugin gives a window an update when its frame callback is answered, or
+    // when none is on its way. Qt destroys the native window right after the hide.
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -255,14 +261,13 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide)
     UpdateWatch watch(*handle, loop);
     handle->installEventFilter(&watch);
     window.installEventFilter(&watch);
-    for (int round = 0; round < updateRounds; ++round) {
+    for (int round = 0; round < updateRounds && watch.updatesSincePaint < quietUpdates; ++round) {
         watch.updateGiven = false;
-        watch.drawing = false;
         handle->requestUpdate();
         // A compositor that has stopped drawing the window may never answer.
         timeout.start(frameCallbackTimeout);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-        if (!watch.updateGiven || (round > 0 && !watch.drawing))
+        if (!watch.updateGiven)
             break;
     }
     window.removeEventFilter(&watch);

@@ -135,18 +135,20 @@ void ReturnWhenOwnerActivated(QWidget& window);
 // tst_messageowner (closing as soon as it opens).
 void LetFocusArrive(QWidget& window);
 
-// Qt 6.4.2's Wayland plugin frees a window's frame callback twice when the window is hidden
-// while the compositor answers that callback: the reader thread of the frame callbacks and
-// the hiding main thread both destroy it. The program then aborted in libwayland
-// ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed") or crashed, about once in 5,000
-// message windows closed. Qt 6.4.3 takes a lock there. Qt also destroys a window's native
-// window as it closes, and that thread may still be using it. Call with the window's own
-// hide, in place of hiding it: where the race is, hide runs only once Qt has no frame
-// callback outstanding and that thread has let go of the window, at most a few frames later.
-// Seen with Qt 6.4.2 under weston 10; tst_messageowner (closing right after a redraw, and
-// hiding only with the frame callback back), 12 runs of it with 1,500 closes each in make
-// test-desktops-wayland. Upstream: qtwayland commit eaa7c263 "Fix frame sync related to
-// unprotected multithread access" (in 6.4.3 as 551a788f), https://bugs.kde.org/450003.
+// Qt 6.4.2's Wayland plugin takes a frame callback's answer on a thread of its own and
+// without its lock (QWaylandWindow::handleFrameCallback). A window hidden just then frees the
+// callback twice (libwayland aborts: "wl_proxy_unref: Assertion `proxy->refcount > 0'
+// failed"), and a window that Qt destroys while that thread is still inside, as it destroys a
+// closed window's native window right after the hide, is used after it is freed: Qt warns
+// "QMutex: destroying locked mutex" and the thread crashes in QWaitCondition::wakeAll. Call
+// with the window's own hide, in place of hiding it: where the race is, hide runs once Qt has
+// given the window three updates since it last painted, the last of them only after that
+// thread has let go, at most a few frames later. Seen with Qt 6.4.2 under weston 10:
+// tst_monkey_wayland crashed so in 12 of 221 runs on a loaded machine, when a box that painted
+// again after its first update hid on the second, and in none of 220 with this;
+// tst_messageowner (hidesOnlyOnceTheFrameThreadHasLetGo), and every Wayland suite fails on
+// Qt's warning. Upstream: qtwayland commit eaa7c263 "Fix frame sync related to unprotected
+// multithread access" (in 6.4.3 as 551a788f), https://bugs.kde.org/450003.
 void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 
 // Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -37,32 +38,47 @@ void WithBox(const std::function<void(QMessageBox&)>& act)
     TMessageForm("答对了").ShowModal();
 }
 
-// What a box's native window had seen when the box hid: how many updates Qt had given it,
-// and whether it was the focus window.
+// What a box's native window had seen when the box hid: the updates Qt had given it since the
+// box last painted, and whether it was the focus window. With paintOnFirstUpdate, the box
+// paints again as soon as Qt gives it its first update, as a box does that the main window's
+// activation or the compositor's configure makes repaint.
 class AtHide : public QObject
 {
 public:
     // Before any filter of the layer's, which may take an update for itself.
-    explicit AtHide(QMessageBox& box) : box_(box) { qApp->installEventFilter(this); }
+    explicit AtHide(QMessageBox& box, bool paintOnFirstUpdate = false)
+        : box_(box), paintOnFirstUpdate_(paintOnFirstUpdate)
+    {
+        qApp->installEventFilter(this);
+    }
 
-    int updates = 0;
+    int updatesSincePaint = 0;
     bool hidden = false;
     bool focused = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == box_.windowHandle() && event->type() == QEvent::UpdateRequest && !hidden)
-            ++updates;
-        if (watched == &box_ && event->type() == QEvent::Hide && !hidden) {
+        if (hidden)
+            return false;
+        const QWindow* handle = box_.windowHandle();
+        if (watched == handle && event->type() == QEvent::UpdateRequest) {
+            ++updatesSincePaint;
+            if (std::exchange(paintOnFirstUpdate_, false))
+                box_.update();
+        } else if ((watched == &box_ && event->type() == QEvent::UpdateRequest) ||
+                   (watched == handle && event->type() == QEvent::Expose)) {
+            updatesSincePaint = 0;
+        } else if (watched == &box_ && event->type() == QEvent::Hide) {
             hidden = true;
-            focused = QGuiApplication::focusWindow() == box_.windowHandle();
+            focused = QGuiApplication::focusWindow() == handle;
         }
         return false;
     }
 
 private:
     QMessageBox& box_;
+    bool paintOnFirstUpdate_;
 };
 
 bool OnWayland()
@@ -81,6 +97,7 @@ class tst_MessageOwner : public QObject
 
 private slots:
     void initTestCase();
+    void init() { FailWhenAHeldWindowIsDestroyed(); }
     void belongsToTheMainWindow();
     void offersOnlyCloseWhereQtFrames();
     void minimisedBoxComesBackWhenTheMainWindowIsClicked();
@@ -88,7 +105,8 @@ private slots:
     void maximisedBoxComesBackAsItWas();
     void closingRightAfterARedrawDoesNotCrash();
     void closingAsSoonAsItOpensGivesTheKeysBack();
-    void hidesOnlyWithItsFrameCallbackBack();
+    void hidesOnlyOnceTheFrameThreadHasLetGo_data();
+    void hidesOnlyOnceTheFrameThreadHasLetGo();
     void hidesOnlyOnceItHasTheFocus();
 
 private:
@@ -244,22 +262,34 @@ void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
     }
 }
 
-// The guard against Qt 6.4.2 freeing a frame callback twice: a box that has just drawn hides
-// only once Qt has given it an update, its frame callback answered. Too rare for the closes
-// above to show without it in a short run.
-void tst_MessageOwner::hidesOnlyWithItsFrameCallbackBack()
+void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo_data()
+{
+    QTest::addColumn<bool>("paintOnFirstUpdate");
+    QTest::newRow("closed right after a redraw") << false;
+    QTest::newRow("painting again once its frame callback is back") << true;
+}
+
+// The guard against Qt 6.4.2 freeing a frame callback twice or a window that its thread of the
+// frame callbacks still holds: a box hides only once Qt has given it three updates since it
+// last painted, the last of them once that thread has let go. The monkey crashed when a box
+// that painted again after its first update hid on the second. Too rare for the closes above
+// to show in a short run.
+void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo()
 {
     if (!OnWayland() || QLibraryInfo::version() >= QVersionNumber(6, 4, 3))
-        QSKIP("only Qt's Wayland plugin before 6.4.3 frees a frame callback twice");
-    int updates = -1;
+        QSKIP("only Qt's Wayland plugin before 6.4.3 lets its frame callbacks race a hide");
+    QFETCH(bool, paintOnFirstUpdate);
+    int updatesSincePaint = -1;
     WithBox([&](QMessageBox& box) {
-        AtHide seen(box);
+        AtHide seen(box, paintOnFirstUpdate);
         box.repaint();
         QTest::keyClick(&box, Qt::Key_Escape);
         QVERIFY(seen.hidden);
-        updates = seen.updates;
+        updatesSincePaint = seen.updatesSincePaint;
     });
-    QVERIFY2(updates > 0, "the box hid with its frame callback still on its way");
+    QVERIFY2(updatesSincePaint >= 3,
+             qPrintable(
+                 QStringLiteral("the box hid %1 updates after it painted").arg(updatesSincePaint)));
 }
 
 // A box closed before Qt had made it the focus window left no window active. Closed as soon as

@@ -15,7 +15,11 @@ class QuizTest : public QObject
     Q_OBJECT
 
 protected slots:
-    void init() { QVERIFY(quiz.open()); }
+    void init()
+    {
+        FailWhenAHeldWindowIsDestroyed();
+        QVERIFY(quiz.open());
+    }
     void cleanup() { quiz.close(); }
 
 protected:

@@ -21,6 +21,14 @@ template <class TestClass> [[noreturn]] void RunFormsTest(int argc, char** argv)
     Application->Terminate(result);
 }
 
+// Qt 6.4.2's Wayland plugin aborts or crashes when it destroys a window that its thread of the
+// frame callbacks still holds, and says this first when that thread holds the window's lock:
+// call in a test function, or its init, to fail it on that, crash or not.
+inline void FailWhenAHeldWindowIsDestroyed()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QMutex: destroying locked mutex$")));
+}
+
 #define FORMS_TEST_MAIN(TestClass)                                                                 \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
