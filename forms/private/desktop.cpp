@@ -71,6 +71,9 @@ QMargins FrameOf(const QWidget& window)
     return frame;
 }
 
+// How long after a window has settled a move is still taken for the window manager's.
+constexpr int lateMoveMs = 500;
+
 } // namespace
 
 bool ShrinkIntoFrame(QWidget& window)
@@ -118,15 +121,29 @@ void ScreenCentre::Centre(QWidget& window, const QMargins& frame)
 
 void ScreenCentre::Follow(QWidget& window, const QEvent& e)
 {
+    if (e.type() != QEvent::Move && e.type() != QEvent::WindowActivate)
+        return;
+    if (settled_) {
+        // With the cores busy, awesome 4.3 placed the box once more up to 190 ms after it had
+        // framed and activated it. A move that soon is the window manager's: a user has to see
+        // the box and reach its title bar before dragging it. It is undone once only, so that
+        // a window manager that insists keeps its place.
+        if (e.type() == QEvent::Move && !lateMove_.hasExpired() &&
+            window.geometry().topLeft() != wanted_.topLeft()) {
+            lateMove_ = QDeadlineTimer();
+            window.setGeometry(wanted_);
+        }
+        return;
+    }
     // The window manager moves the window into its frame; Qt learns the frame by then, or by
     // the time the window is first activated, when the window manager has placed it.
-    if (settled_ || (e.type() != QEvent::Move && e.type() != QEvent::WindowActivate))
-        return;
     activated_ = activated_ || e.type() == QEvent::WindowActivate;
     const QMargins frame = FrameOf(window);
     // awesome activates the window before it frames and places it: the move after that
     // settles it.
     settled_ = activated_ && (!frame.isNull() || e.type() == QEvent::Move);
+    if (settled_)
+        lateMove_.setRemainingTime(lateMoveMs);
     if (!frame.isNull() && frame != frame_)
         Centre(window, frame);
     else if (settled_ && window.geometry().topLeft() != wanted_.topLeft())

@@ -9,6 +9,7 @@
 // here uses public Qt only; what has no public API is in qtinternals.h.
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QMargins>
 #include <QRect>
 #include <functional>
@@ -60,9 +61,11 @@ bool FitIntoFrameOnceShown(QWidget& window, QPoint place);
 // the frame it will get, and once more where the window manager framed it otherwise or put it
 // elsewhere. awesome 4.3 activates the box before it frames it and puts it where no other
 // window is (0,617 under the main window), and after its own maximise, which awesome keeps,
-// at 0,21: the move that follows is corrected too. Checked under openbox 3.6, xfwm4 4.18,
-// KWin 5.27, metacity 3.46, mutter 43 and awesome 4.3 on X11; tst_messagewindows (centred
-// from the first message).
+// at 0,21: the move that follows is corrected too. With the cores busy, awesome made that
+// move only after the box had settled, in 8 runs of 10: a move within half a second of
+// settling is undone too, once; a later one is the user's and stays. Checked under openbox
+// 3.6, xfwm4 4.18, KWin 5.27, metacity 3.46, mutter 43 and awesome 4.3 on X11;
+// tst_messagewindows (centred from the first message, a dragged box stays), tst_screencentre.
 class ScreenCentre
 {
 public:
@@ -70,7 +73,7 @@ public:
     // had last time, or else its owner's, which the same window manager framed.
     void Place(QWidget& window, const QWidget* owner);
     // Call with the window's events: centres it again, once, after the window manager framed
-    // it or placed it otherwise.
+    // it or placed it otherwise, and once more when the window manager moves it soon after.
     void Follow(QWidget& window, const QEvent& e);
 
 private:
@@ -80,6 +83,8 @@ private:
     QRect wanted_;
     bool activated_ = false;
     bool settled_ = true;
+    // Expired once the window manager's late move is undone, or once its time is over.
+    QDeadlineTimer lateMove_;
 };
 
 // A message window stays in its normal state: openbox 3.6 and KWin 5.27 offer minimise on
