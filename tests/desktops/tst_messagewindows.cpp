@@ -45,6 +45,7 @@ private slots:
     void altF4AnswersLikeOk();
     void minimisedBoxNeverLeavesTheProgramDead();
     void maximisedBoxComesBackToItsSizeAndPlace();
+    void draggedBoxStaysWhereDropped();
     void focusBackInTheAnswerField();
     void closingTheMainWindowExitsWithZero();
 
@@ -120,8 +121,12 @@ xcb_window_t tst_MessageWindows::openMessage()
     // Keys typed before the main window has the focus go nowhere. awesome names the main window
     // active before it gives it the keyboard.
     if (!QTest::qWaitFor([&] { return x.activeWindow() == form && x.inputFocus() == form; },
-                         patience))
+                         patience)) {
+        qWarning("the keyboard never came to the main window: \"%s\" is active, \"%s\" has the "
+                 "keyboard",
+                 x.title(x.activeWindow()).constData(), x.title(x.inputFocus()).constData());
         return XCB_WINDOW_NONE;
+    }
     x.pressKeys({escape});
     xcb_window_t box = XCB_WINDOW_NONE;
     const bool managed = QTest::qWaitFor(
@@ -286,6 +291,41 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
                             .arg(before.x())
                             .arg(before.y())));
     QCOMPARE(openBox(), box);
+}
+
+// The box undoes the window manager's moves as it places the box, but not a user's.
+void tst_MessageWindows::draggedBoxStaysWhereDropped()
+{
+    const xcb_window_t box = openMessage();
+    QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    QString off;
+    QVERIFY2(QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience),
+             qPrintable(off));
+    // The time a user takes to see the box and reach its title bar.
+    QTest::qWait(1000);
+    const QRect bar = x.titleBar(box);
+    QVERIFY2(bar.height() >= 15, "no title bar to drag the box by");
+    const QPoint by(-200, 150);
+    const QPoint dropped = x.frameGeometry(box).topLeft() + by;
+    // Left of the middle, off the buttons at the bar's ends: awesome's five take more than
+    // the right half of the box's bar.
+    const QPoint grip(bar.left() + bar.width() / 4, bar.center().y());
+    x.drag(grip, grip + by);
+    // A window manager may snap the box to an edge near where it is dropped.
+    const auto there = [&] {
+        return (x.frameGeometry(box).topLeft() - dropped).manhattanLength() <= 20;
+    };
+    const auto where = [&] {
+        const QPoint at = x.frameGeometry(box).topLeft();
+        return QString("the box is at %1,%2, was dropped at %3,%4")
+            .arg(at.x())
+            .arg(at.y())
+            .arg(dropped.x())
+            .arg(dropped.y());
+    };
+    QVERIFY2(QTest::qWaitFor(there, patience), qPrintable(where()));
+    QTest::qWait(1000);
+    QVERIFY2(there(), qPrintable(where()));
 }
 
 void tst_MessageWindows::focusBackInTheAnswerField()

@@ -5,6 +5,7 @@
 #include "xreply.h"
 #include "xserver.h"
 
+#include <QThread>
 #include <iterator>
 #include <xcb/xtest.h>
 
@@ -12,6 +13,23 @@ void XServer::click(QPoint at)
 {
     fakeInput(XCB_MOTION_NOTIFY, 0, at);
     fakeInput(XCB_BUTTON_PRESS, 1);
+    fakeInput(XCB_BUTTON_RELEASE, 1);
+    xcb_flush(connection_);
+}
+
+void XServer::drag(QPoint from, QPoint to)
+{
+    fakeInput(XCB_MOTION_NOTIFY, 0, from);
+    fakeInput(XCB_BUTTON_PRESS, 1);
+    // Window managers start a move only past a few pixels, each at its own pace.
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+        xcb_flush(connection_);
+        QThread::msleep(20);
+        fakeInput(XCB_MOTION_NOTIFY, 0, from + (to - from) * step / steps);
+    }
+    xcb_flush(connection_);
+    QThread::msleep(20);
     fakeInput(XCB_BUTTON_RELEASE, 1);
     xcb_flush(connection_);
 }

@@ -67,6 +67,8 @@ public:
     std::optional<QRect> publishedWorkArea();
     // Where a top-level window stands on the screen with the window manager's frame.
     QRect frameGeometry(xcb_window_t window);
+    // The part of the frame above the window: its title bar.
+    QRect titleBar(xcb_window_t window);
     // Whether every pixel of the window's middle row is still the server's black: nothing
     // has been painted yet.
     bool isBlank(xcb_window_t window);
@@ -117,6 +119,9 @@ public:
     // Input as a user gives it, through XTEST. Without a window manager the keyboard goes
     // to the window that the program activated, or else to the one under the pointer.
     void click(QPoint at);
+    // Presses the first button at from and lets it go at to, moving there in steps as a hand
+    // does: a drag.
+    void drag(QPoint from, QPoint to);
     // Presses the keys in order and releases them in reverse, as a user types a key or a
     // chord such as Alt+F4; the focused window gets them.
     void pressKeys(std::initializer_list<xcb_keysym_t> keysyms);

@@ -158,6 +158,16 @@ QRect XServer::frameGeometry(xcb_window_t window)
     return frame;
 }
 
+QRect XServer::titleBar(xcb_window_t window)
+{
+    const QRect frame = frameGeometry(window);
+    auto onRoot = Own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!onRoot)
+        return QRect();
+    return QRect(frame.left(), frame.top(), frame.width(), onRoot->dst_y - frame.top());
+}
+
 bool XServer::isBlank(xcb_window_t window)
 {
     // The server gives no pixels that lie off the screen: look at the part on it.
