@@ -282,8 +282,9 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
     QTest::qWait(1000);
     QCOMPARE(x.frameGeometry(box).size(), before.size());
     if (manager->name() == "awesome")
-        QSKIP("awesome 4.3 keeps a box maximised whatever the box asks, and it does not move a "
-              "maximised window: its place is not checked there");
+        QSKIP("awesome 4.3 drops a window's request to leave the maximised state (fixed after "
+              "4.3 by its commit 8beb0286, in no release), and moves no maximised window: its "
+              "place is not checked there");
     QVERIFY2(QTest::qWaitFor([&] { return x.frameGeometry(box) == before; }, 2000),
              qPrintable(QString("the box is at %1,%2, was at %3,%4")
                             .arg(x.frameGeometry(box).x())
