@@ -81,25 +81,35 @@ bool XServer::waitForWindowManager(int timeoutMs, const std::function<bool()>& r
     // during the rest of it waits for the next event that reaches it: a program started then
     // never came up (one in ten under load, Qt 6.11). A window taken in shows the start-up is
     // over; a property changed on the root each time it is asked is that next event.
+    // The probe takes no keyboard (ICCCM's input hint off): awesome, which had given it the
+    // focus, then left the keyboard on a window of its own when the program's came.
     const xcb_window_t probe = xcb_generate_id(connection_);
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const uint32_t noInput[9] = {1 /* InputHint */, 0};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, probe, XCB_ATOM_WM_HINTS,
+                        XCB_ATOM_WM_HINTS, 32, 9, noInput);
     xcb_map_window(connection_, probe);
     const xcb_atom_t nudge = atom("_ADDQUIZ_TEST_NUDGE");
     uint32_t nudges = 0;
-    const bool takenIn = Poll(
-        int(deadline.remainingTime()),
-        [&] {
-            ++nudges;
-            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, nudge, XCB_ATOM_CARDINAL,
-                                32, 1, &nudges);
-            return !running() || hasProperty(probe, "WM_STATE");
-        },
-        20000);
+    auto until = [&](const std::function<bool()>& done) {
+        return Poll(
+            int(deadline.remainingTime()),
+            [&] {
+                ++nudges;
+                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, nudge,
+                                    XCB_ATOM_CARDINAL, 32, 1, &nudges);
+                return !running() || done();
+            },
+            20000);
+    };
+    const bool takenIn = until([&] { return hasProperty(probe, "WM_STATE"); });
+    // Gone from the window manager's list too, before a test counts the windows there.
     xcb_destroy_window(connection_, probe);
+    const bool forgotten = until([&] { return !stacking().contains(probe); });
     xcb_delete_property(connection_, root_, nudge);
     xcb_flush(connection_);
-    return takenIn && running();
+    return takenIn && forgotten && running();
 }
 
 bool XServer::addTopPanel(int height)
