@@ -144,17 +144,9 @@ void TApplication::Run()
 
 void TApplication::Terminate(int exitCode)
 {
-    if (toolkit_ && Desktop::TeardownCanHang()) {
-        // The forms go as everywhere, their handlers run and their windows close. What the
-        // toolkit's teardown would do besides ends with the process: a compositor drops every
-        // object of a client whose connection closes, Qt hands the clipboard to no one on
-        // Wayland, and no thread of Qt's writes a file or owns a socket's name.
-        DestroyComponents();
-        std::fflush(nullptr);
-        std::_Exit(exitCode);
-    }
-    Shutdown();
-    std::exit(exitCode);
+    // The forms go as everywhere, their handlers run and their windows close.
+    DestroyComponents();
+    Desktop::EndProcess(exitCode, [this] { toolkit_.reset(); });
 }
 
 void TApplication::Shutdown()

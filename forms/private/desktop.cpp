@@ -21,6 +21,8 @@
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Desktop {
 
@@ -381,9 +383,14 @@ void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner)
     window.layout()->setContentsMargins(margins);
 }
 
-bool TeardownCanHang()
+void EndProcess(int status, const std::function<void()>& teardown)
 {
-    return OnWayland();
+    if (OnWayland()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    teardown();
+    std::exit(status);
 }
 
 bool AccessibleChildrenMayBeChosen()

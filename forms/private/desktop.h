@@ -161,9 +161,14 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 // then never cancels that read; its second reader thread, the one of the frame callbacks,
 // then waits in wl_display_read_events for the read that never comes, and ~QWaylandDisplay
 // waits for that thread. Nothing the program does before the teardown closes that window, so
-// the program ends without it where this is true. Seen with Qt 6.4.2 under weston 10, sway
-// 1.7 and KWin 5.27, a bare Qt window too; check-compositor (exit check, 100 closes).
-bool TeardownCanHang();
+// the process ends without it there. What the teardown would do besides ends with the
+// process: a compositor drops every object of a client whose connection closes, Qt hands the
+// clipboard to no one on Wayland, and no thread of Qt's writes a file or owns a socket's
+// name. Call once the program's own ending is done, its windows closed: ends the process
+// with status, after teardown (Qt's) where that cannot hang. Seen with Qt 6.4.2 under weston
+// 10, sway 1.7 and KWin 5.27, a bare Qt window too; check-compositor (exit check, 100
+// closes), tst_ending.
+[[noreturn]] void EndProcess(int status, const std::function<void()>& teardown);
 
 // Whether an accessible object may list children of its own choosing, other than its widget's
 // children. Qt 6.11's WebAssembly layer builds the page's elements by each widget's parent
