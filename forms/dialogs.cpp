@@ -17,8 +17,7 @@
 TMessageForm::TMessageForm(const std::string& text, Icon icon)
     // The title goes on the box itself: Qt would append an application display name to
     // every window title, the main window's too.
-    : box_(MessageBoxCache::Take(ToQString(Application->Title()), ToQString(text),
-                                 icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon))
+    : box_(MessageBoxCache::Take(ToQString(Application->Title()), ToQString(text), icon))
 {}
 
 TMessageForm::~TMessageForm()

@@ -27,14 +27,14 @@ class AccessibleMessage : public QAccessibleWidget
 {
 public:
     explicit AccessibleMessage(MessageBox* box)
-        : QAccessibleWidget(box, box->icon() == QMessageBox::Critical ? QAccessible::AlertMessage
-                                                                      : QAccessible::Dialog)
+        : QAccessibleWidget(box, box->Icon() == TMessageForm::Icon::Stop ? QAccessible::AlertMessage
+                                                                         : QAccessible::Dialog)
     {}
 
     QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Description && role() == QAccessible::Dialog)
-            return box()->text();
+            return box()->Text();
         return QAccessibleWidget::text(type);
     }
 

@@ -104,7 +104,8 @@ bool OutOfNormalState(const QWidget& window);
 // maximized state"). FillWhileMaximised, called once for a window with a native handle, lifts
 // the native window's size limit while it is maximised or full screen, so that Qt commits the
 // size it acknowledged. Until the compositor has given the window back its own size
-// (AtOwnSize), nothing may move or resize it: a move on its activation did. KeepOwnSize then
+// (AtOwnSize), nothing may move or resize it: a move on its activation did. The message
+// window's guard (windowguard.h) holds to that and is the only one to move it. KeepOwnSize then
 // gives the native window the widget's limits again. Checked under weston 10 with Qt 6.4.2;
 // tst_messageowner (maximised row, under weston).
 void FillWhileMaximised(QWidget& window);

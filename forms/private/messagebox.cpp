@@ -4,20 +4,28 @@
 
 #include "forms/private/messagebox.h"
 
-#include "forms/private/desktop.h"
 #include "forms/private/messagetext.h"
-#include "forms/private/qtinternals.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
+
+// A plain dialog: window managers give it a title bar with the caption and a close button,
+// and nothing else where they read the hints. On Windows, as a stock message box has, a
+// dialog frame without a sizing border.
+constexpr Qt::WindowFlags onlyClose = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // At scale 1: room for the caption beside the window manager's buttons.
 constexpr int narrowest = 200;
@@ -52,91 +60,79 @@ bool Fits(const QString& text, const QFont& font, int width, int height)
 
 } // namespace
 
-MessageBox::MessageBox(Icon icon)
+MessageBox::MessageBox(TMessageForm::Icon icon)
+    : QDialog(nullptr, onlyClose), icon_(icon), guard_(*this, [this] { return SizeOnScreen(); })
 {
-    setIcon(icon);
-    // Texts quote what the user typed: never read them as markup.
-    setTextFormat(Qt::PlainText);
-    // Not the stock Ok button: some styles draw an icon on it, and translations rename it.
-    auto* ok = addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    setDefaultButton(ok);
-    setEscapeButton(ok);
-    OfferOnlyClose();
+    setModal(true);
     BuildLayout();
-    winId();
-    Desktop::FillWhileMaximised(*this);
-    Desktop::ReturnWhenOwnerActivated(*this);
-}
-
-void MessageBox::OfferOnlyClose()
-{
-    // A plain dialog: window managers give it a title bar with the caption and a close
-    // button, and nothing else where they read the hints. On Windows, as QMessageBox's own
-    // flags say, a dialog frame without a sizing border.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-}
-
-void MessageBox::SetOwner(QWidget* owner)
-{
-    owner_ = owner ? owner->window() : nullptr;
-    // Transient for its owner: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland.
-    // Window managers keep it above the owner and take it along when they minimise either.
-    winId();
-    windowHandle()->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
-    Desktop::OfferOnlyCloseWhereQtFrames(*this, owner_);
 }
 
 void MessageBox::BuildLayout()
 {
-    buttons_ = QtInternals::TakeOverMessageBox(*this);
     // Icon and text stand as one group in the middle, OK centred under the text.
     auto* row = new QHBoxLayout(this);
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     row->setContentsMargins(margin, margin, margin, margin);
+    // The guard sizes the box, not the layout.
     row->setSizeConstraint(QLayout::SetNoConstraint);
     row->addStretch();
-    if (icon() != NoIcon) {
-        icon_ = new QLabel(this);
-        icon_->setPixmap(iconPixmap());
-        row->addWidget(icon_, 0, Qt::AlignTop);
+    if (icon_ == TMessageForm::Icon::Stop) {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        iconLabel_ = new QLabel(this);
+        iconLabel_->setPixmap(style()
+                                  ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                                  .pixmap(QSize(size, size), devicePixelRatio()));
+        row->addWidget(iconLabel_, 0, Qt::AlignTop);
     }
     column_ = new QVBoxLayout;
     row->addLayout(column_);
     row->addStretch();
-    buttons_->setCenterButtons(true);
     text_ = new MessageText({}, this);
     column_->addWidget(text_);
+    buttons_ = new QDialogButtonBox(this);
+    buttons_->setCenterButtons(true);
+    // Not the stock Ok button: some styles draw an icon on it, and translations rename it.
+    ok_ = buttons_->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok_->setDefault(true);
+    ok_->setFocus();
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     column_->addWidget(buttons_);
+}
+
+void MessageBox::SetOwner(QWidget* owner)
+{
+    guard_.SetOwner(owner);
+}
+
+QString MessageBox::Text() const
+{
+    return text_->text();
 }
 
 QList<QWidget*> MessageBox::Parts() const
 {
     QList<QWidget*> parts;
-    if (icon_)
-        parts << icon_;
+    if (iconLabel_)
+        parts << iconLabel_;
     parts << text_ << buttons_;
     return parts;
 }
 
 void MessageBox::SetMessage(const QString& caption, const QString& text)
 {
-    // A box kept from a message that the user maximised or minimised opens as it should.
-    setWindowState(Qt::WindowNoState);
+    guard_.PrepareToOpen();
     setWindowTitle(caption);
     const int textWidth = MaximumWidth() - ChromeWidth();
     const QMargins margins = layout()->contentsMargins();
     const int textHeight = screen()->availableGeometry().height() * 3 / 4 - margins.top() -
                            margins.bottom() - column_->spacing() - buttons_->sizeHint().height();
-    const QString shown = Fits(text, font(), textWidth, textHeight) ? text : Shortened(text);
-    QMessageBox::setText(shown);
-    text_->setText(shown);
+    text_->setText(Fits(text, font(), textWidth, textHeight) ? text : Shortened(text));
 }
 
 int MessageBox::ChromeWidth() const
 {
     const QMargins margins = layout()->contentsMargins();
-    const int iconWidth = icon_ ? icon_->sizeHint().width() + layout()->spacing() : 0;
+    const int iconWidth = iconLabel_ ? iconLabel_->sizeHint().width() + layout()->spacing() : 0;
     return margins.left() + margins.right() + iconWidth;
 }
 
@@ -155,74 +151,42 @@ int MessageBox::CaptionWidth() const
            4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
-void MessageBox::FitToScreen()
+QSize MessageBox::SizeOnScreen() const
 {
     // Wrapped lines leave part of a character's width unused: the box takes only what the
     // widest of them needs, so that the margins stay even.
     const int natural = text_->WidthWithin(MaximumWidth() - ChromeWidth()) + ChromeWidth();
     const int width = std::min(std::max({natural, narrowest, CaptionWidth()}), MaximumWidth());
-    setFixedSize(width, layout()->totalHeightForWidth(width));
+    return {width, layout()->totalHeightForWidth(width)};
 }
 
 void MessageBox::setVisible(bool visible)
 {
-    if (visible) {
-        QMessageBox::setVisible(true);
-    } else {
-        Desktop::LetFocusArrive(*this);
-        Desktop::HideBetweenFrames(*this, [this] { QMessageBox::setVisible(false); });
-    }
+    if (visible)
+        QDialog::setVisible(true);
+    else
+        guard_.Hide([this] { QDialog::setVisible(false); });
 }
 
-bool MessageBox::event(QEvent* e)
+void MessageBox::keyPressEvent(QKeyEvent* e)
 {
-    // Moved at the compositor's size, the box would commit a geometry it was not given.
-    if (Desktop::AtOwnSize(*this))
-        centre_.Follow(*this, *e);
-    if (e->type() == QEvent::Resize && waitingToReopen_)
-        ReopenWhenBack();
-    // Qt's own sizing would undo ours; the layout is ours.
-    if (QtInternals::MessageBoxRelaysOut(*e))
-        return QDialog::event(e);
-    return QMessageBox::event(e);
-}
-
-void MessageBox::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::WindowStateChange) {
-        if (Desktop::OutOfNormalState(*this))
-            Desktop::KeepNormalState(*this);
-        else if (isVisible())
-            ReopenWhenBack();
-    }
-    if (QtInternals::MessageBoxRelaysOut(*e)) {
-        QDialog::changeEvent(e);
+    // As Windows' own message boxes copy themselves: caption, text and buttons.
+    if (e->matches(QKeySequence::Copy)) {
+        const QString line = QStringLiteral("---------------------------\n");
+        QGuiApplication::clipboard()->setText(line + windowTitle() + '\n' + line + Text() + '\n' +
+                                              line + ok_->text() + "   \n" + line);
         return;
     }
-    QMessageBox::changeEvent(e);
+    QDialog::keyPressEvent(e);
 }
 
 void MessageBox::showEvent(QShowEvent* e)
 {
-    QMessageBox::showEvent(e);
-    // A new window on screen: whatever size it had is no compositor's any more.
-    waitingToReopen_ = false;
-    Desktop::KeepOwnSize(*this);
-    Reopen();
-}
-
-void MessageBox::ReopenWhenBack()
-{
-    waitingToReopen_ = !Desktop::AtOwnSize(*this);
-    if (waitingToReopen_)
-        return;
-    Desktop::KeepOwnSize(*this);
-    Reopen();
-}
-
-void MessageBox::Reopen()
-{
-    FitToScreen();
-    // Qt centres a box only roughly, and on its owner; the rule is the screen's centre.
-    centre_.Place(*this, owner_);
+    // As a stock error message announces itself: Windows plays the alert sound for it where
+    // a screen reader runs. A verdict comes silently, as it did in a stock box without icon.
+    if (icon_ == TMessageForm::Icon::Stop) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    QDialog::showEvent(e);
 }

@@ -19,11 +19,12 @@ MessageBoxCache::~MessageBoxCache()
 }
 
 std::unique_ptr<MessageBox> MessageBoxCache::Take(const QString& caption, const QString& text,
-                                                  QMessageBox::Icon icon)
+                                                  TMessageForm::Icon icon)
 {
-    // Qt rebuilds a box's layout when its icon changes: a box of the other kind is not reused.
+    // A box is built for its icon, and screen readers read a box with the stop icon as an
+    // alert: a box of the other kind is not reused.
     std::unique_ptr<MessageBox> box = std::move(current_->kept_);
-    if (!box || box->icon() != icon)
+    if (!box || box->Icon() != icon)
         box = std::make_unique<MessageBox>(icon);
     box->SetMessage(caption, text);
     return box;

@@ -4,7 +4,9 @@
 
 #pragma once
 
-#include <QMessageBox>
+#include "forms/dialogs.h"
+
+#include <QString>
 #include <memory>
 
 class MessageBox;
@@ -22,7 +24,7 @@ public:
 
     // A hidden box with that icon, caption and text, ready to open.
     static std::unique_ptr<MessageBox> Take(const QString& caption, const QString& text,
-                                            QMessageBox::Icon icon);
+                                            TMessageForm::Icon icon);
     // The box of a message that was closed, kept for the next.
     static void Keep(std::unique_ptr<MessageBox> box);
 

@@ -143,7 +143,7 @@ void tst_Application::failureOfAnyKindIsReported()
     QCOMPARE(answerer.texts(), (QStringList{text, text}));
     const auto& report = answerer.shown.front();
     QCOMPARE(report.caption, "tst_application");
-    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.icon, TMessageForm::Icon::Stop);
     QCOMPARE(report.buttonCount, 1);
     // The loop goes on taking events.
     QTest::mouseClick(widget, Qt::LeftButton);

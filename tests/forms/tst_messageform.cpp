@@ -4,6 +4,7 @@
 
 #include "forms/application.h"
 #include "forms/dialogs.h"
+#include "forms/private/messagebox.h"
 #include "messageanswerer.h"
 #include "says.h"
 #include "testmain.h"
@@ -11,9 +12,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,15 +46,15 @@ QRect Ink(const QImage& image, const QRect& area)
     return ink;
 }
 
-QLabel* TextLabel(QMessageBox* box)
+QLabel* TextLabel(MessageBox* box)
 {
     for (auto* label : box->findChildren<QLabel*>())
-        if (label->isVisible() && label->text() == box->text())
+        if (label->isVisible() && label->text() == box->Text())
             return label;
     return nullptr;
 }
 
-QString SpokenText(QMessageBox* box)
+QString SpokenText(MessageBox* box)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
     for (int i = 0; face && i < face->childCount(); ++i)
@@ -60,12 +64,13 @@ QString SpokenText(QMessageBox* box)
     return {};
 }
 
-Seen Read(QMessageBox* box)
+Seen Read(MessageBox* box)
 {
     Seen seen;
-    seen.text = box->text();
+    seen.text = box->Text();
     seen.spoken = SpokenText(box);
-    for (auto* button : box->buttons())
+    const QList<QAbstractButton*> buttons = box->findChild<QDialogButtonBox*>()->buttons();
+    for (auto* button : buttons)
         seen.buttons << button->text();
     seen.size = box->size();
     seen.insideScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
@@ -78,9 +83,9 @@ Seen Read(QMessageBox* box)
     for (auto* label : box->findChildren<QLabel*>())
         if (label->isVisible() && !label->pixmap().isNull())
             seen.icon = label->geometry();
-    if (!box->buttons().isEmpty())
-        seen.ok = box->buttons().front()->geometry().translated(
-            box->buttons().front()->parentWidget()->mapTo(box, QPoint()));
+    if (!buttons.isEmpty())
+        seen.ok = buttons.front()->geometry().translated(
+            buttons.front()->parentWidget()->mapTo(box, QPoint()));
     return seen;
 }
 
@@ -91,7 +96,7 @@ Seen Show(const QString& text, TMessageForm::Icon icon)
     QTimer reader;
     reader.setInterval(0);
     QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<MessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         reader.stop();
@@ -123,6 +128,7 @@ class tst_MessageForm : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void wideEnoughForTheCaption_data();
     void wideEnoughForTheCaption();
     void everyCharacterShownInsideTheBox_data();
@@ -136,7 +142,16 @@ private slots:
     void keyClosesIt();
     void errorReportHasTheStopIcon();
     void messageWhileOneIsOpen();
+    void copiesTheMessage();
+    void keepsItsSize_data();
+    void keepsItsSize();
 };
+
+void tst_MessageForm::init()
+{
+    // Only the box's guard may move or resize it.
+    QTest::failOnWarning(QRegularExpression("past its guard"));
+}
 
 void tst_MessageForm::wideEnoughForTheCaption_data()
 {
@@ -239,7 +254,7 @@ void tst_MessageForm::showsTextAsWritten()
     QCOMPARE(answerer.texts(), QStringList{text});
     const auto& shown = answerer.shown.front();
     QCOMPARE(shown.caption, "tst_messageform");
-    QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.icon, TMessageForm::Icon::None);
     QCOMPARE(shown.buttonCount, 1);
 }
 
@@ -265,7 +280,7 @@ void tst_MessageForm::errorReportHasTheStopIcon()
     MessageAnswerer answerer;
     TMessageForm("failed.", TMessageForm::Icon::Stop).ShowModal();
     QCOMPARE(answerer.texts(), QStringList{"failed."});
-    QCOMPARE(answerer.shown.front().icon, QMessageBox::Critical);
+    QCOMPARE(answerer.shown.front().icon, TMessageForm::Icon::Stop);
 }
 
 void tst_MessageForm::messageWhileOneIsOpen()
@@ -276,19 +291,19 @@ void tst_MessageForm::messageWhileOneIsOpen()
     bool outerUnchanged = false;
     // Raised from a posted event, as handlers run: inside a timer's slot no timer would fire.
     auto raiseSecond = [&] {
-        auto* outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* outer = dynamic_cast<MessageBox*>(QApplication::activeModalWidget());
         {
             MessageAnswerer answerer;
             ShowMessage("second");
             inner = answerer.texts();
         }
-        outerUnchanged = outer && outer->isVisible() && outer->text() == "first";
+        outerUnchanged = outer && outer->isVisible() && outer->Text() == "first";
         QTest::keyClick(outer, Qt::Key_Return);
     };
     QTimer opener;
     opener.setInterval(0);
     QObject::connect(&opener, &QTimer::timeout, [&] {
-        auto* outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* outer = dynamic_cast<MessageBox*>(QApplication::activeModalWidget());
         if (!outer || !outer->isVisible())
             return;
         opener.stop();
@@ -301,6 +316,61 @@ void tst_MessageForm::messageWhileOneIsOpen()
     MessageAnswerer answerer;
     ShowMessage("third");
     QCOMPARE(answerer.texts(), QStringList{"third"});
+}
+
+// Ctrl+C copies the box as Windows' own message boxes copy themselves.
+void tst_MessageForm::copiesTheMessage()
+{
+    QGuiApplication::clipboard()->clear();
+    QTimer copier;
+    copier.setInterval(0);
+    QObject::connect(&copier, &QTimer::timeout, [&] {
+        auto* box = dynamic_cast<MessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        copier.stop();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    copier.start();
+    ShowMessage(Says::wrong.toStdString());
+    const QString line = "---------------------------\n";
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             line + "tst_messageform\n" + line + Says::wrong + "\n" + line + "OK   \n" + line);
+}
+
+void tst_MessageForm::keepsItsSize_data()
+{
+    QTest::addColumn<QEvent::Type>("event");
+    QTest::newRow("layout request") << QEvent::LayoutRequest;
+    QTest::newRow("style change") << QEvent::StyleChange;
+}
+
+// The box lays itself out in the size its guard gave it: neither a new layout nor a new style
+// sizes it otherwise, or shows Qt's own labels.
+void tst_MessageForm::keepsItsSize()
+{
+    QFETCH(QEvent::Type, event);
+    std::unique_ptr<QStyle> style; // the box uses it but does not own it: it goes after the box
+    MessageBox box(TMessageForm::Icon::None);
+    box.SetMessage("addquiz", QString(300, QChar('8')));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QSize size = box.size();
+    if (event == QEvent::StyleChange) {
+        style.reset(QStyleFactory::create("Windows"));
+        box.setStyle(style.get());
+    } else {
+        QEvent request(event);
+        QCoreApplication::sendEvent(&box, &request);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(box.size(), size);
+    QStringList texts;
+    for (auto* label : box.findChildren<QLabel*>())
+        if (label->isVisibleTo(&box) && !label->text().isEmpty())
+            texts << label->text();
+    QCOMPARE(texts, QStringList{QString(300, QChar('8'))});
 }
 
 FORMS_TEST_MAIN(tst_MessageForm)

@@ -4,14 +4,15 @@
 
 #include "forms/dialogs.h"
 #include "forms/form.h"
+#include "forms/private/messagebox.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
@@ -23,12 +24,12 @@ namespace {
 
 // Shows a message as the program does and, once its box is up, hands the box to act, which
 // must answer it.
-void WithBox(const std::function<void(QMessageBox&)>& act)
+void WithBox(const std::function<void(MessageBox&)>& act)
 {
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<MessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
             return;
         poll.stop();
@@ -46,7 +47,7 @@ class AtHide : public QObject
 {
 public:
     // Before any filter of the layer's, which may take an update for itself.
-    explicit AtHide(QMessageBox& box, bool paintOnFirstUpdate = false)
+    explicit AtHide(MessageBox& box, bool paintOnFirstUpdate = false)
         : box_(box), paintOnFirstUpdate_(paintOnFirstUpdate)
     {
         qApp->installEventFilter(this);
@@ -77,7 +78,7 @@ protected:
     }
 
 private:
-    QMessageBox& box_;
+    MessageBox& box_;
     bool paintOnFirstUpdate_;
 };
 
@@ -97,7 +98,7 @@ class tst_MessageOwner : public QObject
 
 private slots:
     void initTestCase();
-    void init() { FailWhenAHeldWindowIsDestroyed(); }
+    void init();
     void belongsToTheMainWindow();
     void offersOnlyCloseWhereQtFrames();
     void minimisedBoxComesBackWhenTheMainWindowIsClicked();
@@ -108,6 +109,8 @@ private slots:
     void hidesOnlyOnceTheFrameThreadHasLetGo_data();
     void hidesOnlyOnceTheFrameThreadHasLetGo();
     void hidesOnlyOnceItHasTheFocus();
+    void changePastItsGuardIsReported_data();
+    void changePastItsGuardIsReported();
 
 private:
     QWidget* window = nullptr;
@@ -123,10 +126,18 @@ void tst_MessageOwner::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+void tst_MessageOwner::init()
+{
+    // Moved or resized at the compositor's size, a box ended the program under weston: only
+    // its guard may move or resize it.
+    QTest::failOnWarning(QRegularExpression("past its guard"));
+    FailWhenAHeldWindowIsDestroyed();
+}
+
 void tst_MessageOwner::belongsToTheMainWindow()
 {
     QWindow* parent = nullptr;
-    WithBox([&](QMessageBox& box) {
+    WithBox([&](MessageBox& box) {
         parent = box.windowHandle()->transientParent();
         QTest::keyClick(&box, Qt::Key_Return);
     });
@@ -144,11 +155,11 @@ void tst_MessageOwner::offersOnlyCloseWhereQtFrames()
     QMargins frame;
     QList<QAbstractButton*> buttons;
     bool closed = false;
-    WithBox([&](QMessageBox& box) {
+    WithBox([&](MessageBox& box) {
         frame = box.windowHandle()->frameMargins();
+        const QList<QAbstractButton*> ok = box.findChild<QDialogButtonBox*>()->buttons();
         for (auto* button : box.findChildren<QAbstractButton*>())
-            if (button->isVisible() && button != box.button(QMessageBox::Ok) &&
-                !box.buttons().contains(button))
+            if (button->isVisible() && !ok.contains(button))
                 buttons << button;
         if (buttons.size() == 1) {
             buttons.front()->click();
@@ -172,7 +183,7 @@ void tst_MessageOwner::minimisedBoxComesBackWhenTheMainWindowIsClicked()
                                                   [&](QWindow* window) { focused.append(window); });
     bool mainActivated = false;
     bool boxActiveAgain = false;
-    WithBox([&](QMessageBox& box) {
+    WithBox([&](MessageBox& box) {
         window->windowHandle()->requestActivate();
         mainActivated =
             QTest::qWaitFor([&] { return focused.contains(window->windowHandle()); }, 2000);
@@ -202,7 +213,7 @@ void tst_MessageOwner::maximisedBoxComesBackAsItWas()
     QFETCH(Qt::WindowState, state);
     QSize before, after;
     bool back = false;
-    WithBox([&](QMessageBox& box) {
+    WithBox([&](MessageBox& box) {
         before = box.size();
         box.windowHandle()->setWindowState(state);
         back = QTest::qWaitFor([&] { return box.windowState() == Qt::WindowNoState; }, 5000);
@@ -216,7 +227,7 @@ void tst_MessageOwner::maximisedBoxComesBackAsItWas()
     QCOMPARE(after, before);
     // The next message, in the box kept from this one.
     Qt::WindowStates next = Qt::WindowMaximized;
-    WithBox([&](QMessageBox& box) {
+    WithBox([&](MessageBox& box) {
         next = box.windowState();
         QTest::keyClick(&box, Qt::Key_Return);
     });
@@ -233,7 +244,7 @@ void tst_MessageOwner::closingRightAfterARedrawDoesNotCrash()
                            ? qEnvironmentVariableIntValue("ADDQUIZ_CLOSES")
                            : 50;
     for (int i = 0; i < closes; ++i) {
-        WithBox([&](QMessageBox& box) {
+        WithBox([&](MessageBox& box) {
             box.repaint();
             // Each close at another point of the compositor's frame.
             QTest::qWait(i % 17);
@@ -250,7 +261,7 @@ void tst_MessageOwner::closingRightAfterARedrawDoesNotCrash()
 void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
 {
     for (int i = 0; i < 400; ++i) {
-        WithBox([&](QMessageBox& box) {
+        WithBox([&](MessageBox& box) {
             QElapsedTimer opened;
             opened.start();
             while (opened.nsecsElapsed() < (i % 20) * 500'000)
@@ -280,7 +291,7 @@ void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo()
         QSKIP("only Qt's Wayland plugin before 6.4.3 lets its frame callbacks race a hide");
     QFETCH(bool, paintOnFirstUpdate);
     int updatesSincePaint = -1;
-    WithBox([&](QMessageBox& box) {
+    WithBox([&](MessageBox& box) {
         AtHide seen(box, paintOnFirstUpdate);
         box.repaint();
         QTest::keyClick(&box, Qt::Key_Escape);
@@ -303,7 +314,7 @@ void tst_MessageOwner::hidesOnlyOnceItHasTheFocus()
     bool closedBeforeTheFocus = false;
     bool focusedAtHide = false;
     for (int i = 0; i < 20 && !closedBeforeTheFocus; ++i)
-        WithBox([&](QMessageBox& box) {
+        WithBox([&](MessageBox& box) {
             AtHide seen(box);
             closedBeforeTheFocus = QGuiApplication::focusWindow() != box.windowHandle();
             QTest::keyClick(&box, Qt::Key_Escape);
@@ -313,6 +324,44 @@ void tst_MessageOwner::hidesOnlyOnceItHasTheFocus()
         QSKIP("the focus reached every box before it could be closed");
     QVERIFY2(focusedAtHide, "the box hid before it had the focus");
     QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+void tst_MessageOwner::changePastItsGuardIsReported_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("move");
+    QTest::newRow("resized before it opens") << false << false;
+    QTest::newRow("moved before it opens") << false << true;
+    QTest::newRow("fixed at another size while open") << true << false;
+    QTest::newRow("moved while open") << true << true;
+}
+
+// What the tests above fail on: a move or resize of the box that its guard did not make, as
+// a new message's box is made ready or while it is open.
+void tst_MessageOwner::changePastItsGuardIsReported()
+{
+    QFETCH(bool, open);
+    QFETCH(bool, move);
+    MessageBox box(TMessageForm::Icon::None);
+    box.SetMessage("addquiz", "答对了");
+    box.SetOwner(window);
+    // An open box has a fixed size, which a plain resize keeps.
+    auto change = [&] {
+        if (move)
+            box.move(box.pos() + QPoint(7, 7));
+        else if (open)
+            box.setFixedSize(box.size() + QSize(7, 7));
+        else
+            box.resize(box.size() + QSize(7, 7));
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("past its guard"));
+    if (!open)
+        change();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    if (open)
+        change();
+    box.hide();
 }
 
 FORMS_TEST_MAIN(tst_MessageOwner)

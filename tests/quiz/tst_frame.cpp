@@ -85,7 +85,7 @@ void tst_Frame::errorReport()
     const auto& report = quiz.shown().front();
     QCOMPARE(report.text, text);
     QCOMPARE(report.caption, "tst_frame");
-    QCOMPARE(report.icon, QMessageBox::Critical);
+    QCOMPARE(report.icon, TMessageForm::Icon::Stop);
     QCOMPARE(report.buttonCount, 1);
     QCOMPARE(quiz.answer(), "9");
     // Nothing rolled back, and the next event is handled.

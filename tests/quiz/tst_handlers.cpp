@@ -90,7 +90,7 @@ void tst_Handlers::check()
     QCOMPARE(shown.caption, QString::fromStdString(Application->Title()));
     QCOMPARE(shown.buttonCount, 1);
     const bool failure = message.endsWith("value.");
-    QCOMPARE(shown.icon, failure ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QCOMPARE(shown.icon, failure ? TMessageForm::Icon::Stop : TMessageForm::Icon::None);
     QCOMPARE(quiz.revealShown(), revealShown);
     QCOMPARE(QString::fromStdString(TextC), textC);
     QCOMPARE(quiz.answer(), answer);

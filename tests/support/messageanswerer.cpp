@@ -4,8 +4,11 @@
 
 #include "messageanswerer.h"
 
+#include "forms/private/messagebox.h"
+
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -15,7 +18,7 @@ namespace {
 
 // The text that the box shows, as it reaches the screen: that of its visible label with text;
 // rich text shows what it renders to.
-QString ShownText(const QMessageBox& box)
+QString ShownText(const MessageBox& box)
 {
     QLabel* label = nullptr;
     for (auto* candidate : box.findChildren<QLabel*>())
@@ -73,7 +76,7 @@ MessageAnswerer::MessageAnswerer(Qt::Key key) : key_(key), under_(QApplication::
 bool MessageAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
     // A box under another repaints as it loses the focus: only the one on top counts.
-    if (event->type() == QEvent::Paint && qobject_cast<QMessageBox*>(watched) &&
+    if (event->type() == QEvent::Paint && dynamic_cast<MessageBox*>(watched) &&
         watched == QApplication::activeModalWidget())
         painted_ = watched;
     return false;
@@ -84,15 +87,15 @@ void MessageAnswerer::answer()
     // Once closed, a kept box may come back with a message of this answerer's.
     if (under_ && !under_->isVisible())
         under_ = nullptr;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = dynamic_cast<MessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible() || box != painted_ || box == under_)
         return;
     painted_ = nullptr;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
     ShownMessage message{box->windowTitle(),
                          ShownText(*box),
-                         box->icon(),
-                         static_cast<int>(box->buttons().size()),
+                         box->Icon(),
+                         static_cast<int>(box->findChild<QDialogButtonBox*>()->buttons().size()),
                          box->frameGeometry(),
                          box->screen()->availableGeometry(),
                          face ? face->role() : QAccessible::NoRole,

@@ -4,8 +4,9 @@
 
 #pragma once
 
+#include "forms/dialogs.h"
+
 #include <QAccessible>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -19,7 +20,7 @@ struct ShownMessage
 {
     QString caption;
     QString text; // as the window shows it: markup would show as what it renders to
-    QMessageBox::Icon icon;
+    TMessageForm::Icon icon;
     int buttonCount;
     QRect frame;      // where it opened
     QRect screenArea; // the available area of its screen
