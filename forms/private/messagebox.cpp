@@ -4,6 +4,7 @@
 
 #include "forms/private/messagebox.h"
 
+#include "forms/private/messagepanels.h"
 #include "forms/private/messagetext.h"
 
 #include <QAccessible>
@@ -91,6 +92,8 @@ void MessageBox::BuildLayout()
     column_->addWidget(text_);
     buttons_ = new QDialogButtonBox(this);
     buttons_->setCenterButtons(true);
+    if (HasMessagePanels(*this))
+        buttons_->setContentsMargins(0, 9, 0, 0);
     // Not the stock Ok button: some styles draw an icon on it, and translations rename it.
     ok_ = buttons_->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok_->setDefault(true);
@@ -178,6 +181,13 @@ void MessageBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void MessageBox::paintEvent(QPaintEvent* e)
+{
+    if (HasMessagePanels(*this))
+        PaintMessagePanels(*this, buttons_->geometry().top());
+    QDialog::paintEvent(e);
 }
 
 void MessageBox::showEvent(QShowEvent* e)
