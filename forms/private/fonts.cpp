@@ -55,6 +55,22 @@ void SubstituteDesignedFaces()
                                 QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
 }
 
+QStringList FacesFor(const QString& family)
+{
+    // Qt looks a missing family up in fontconfig's whole list of fallbacks, once for each
+    // script, before it tries the family's substitutes: named first, they spare that search
+    // (at start-up, for Latin and for Chinese: 5.8 M instructions of 107 M).
+    static QHash<QString, QStringList> known;
+    auto entry = known.find(family);
+    if (entry == known.end()) {
+        QStringList faces = QFont::substitutes(family);
+        if (faces.isEmpty() || QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+            faces.prepend(family);
+        entry = known.insert(family, faces);
+    }
+    return *entry;
+}
+
 void NarrowLastFallback(QFont& font)
 {
     // The last face that stands in for a missing one (fonts-dejavu-core, always there) runs

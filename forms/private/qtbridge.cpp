@@ -21,7 +21,8 @@ QColor ToQColor(TColor color)
 
 QFont ToQFont(const TFont& font)
 {
-    QFont result(ToQString(font.Name));
+    QFont result;
+    result.setFamilies(FacesFor(ToQString(font.Name)));
     // A negative height is the character height, which is what Qt's pixel size means; a
     // positive one includes the internal leading, which Qt has no setting for.
     result.setPixelSize(std::max(1, font.Height < 0 ? -font.Height : font.Height));
