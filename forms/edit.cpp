@@ -7,6 +7,7 @@
 #include "forms/formreader.h"
 #include "forms/private/accessibility.h"
 #include "forms/private/dispatch.h"
+#include "forms/private/fonts.h"
 #include "forms/private/qtbridge.h"
 
 #include <QAccessible>
@@ -162,8 +163,24 @@ private:
     TEdit& owner_;
 };
 
+namespace {
+
+// A new QLineEdit lays its empty text out once in the application's font, before it takes
+// its own, and Qt loads that font's faces for it. Lent the parent's, which the window shows
+// anyway, it loads none that only message windows use: 5.3 M instructions of 101 M at
+// start-up. Those are loaded once the user first acts (PrepareMessageFaces).
+EditWidget* NewEditWidget(TEdit& owner, QWidget* parent)
+{
+    if (!parent)
+        return new EditWidget(owner, parent);
+    const ApplicationFontWhile lent(parent->font());
+    return new EditWidget(owner, parent);
+}
+
+} // namespace
+
 TEdit::TEdit(TComponent* Owner, TControl* Parent)
-    : TWinControl(Owner, Parent, new EditWidget(*this, Parent ? Parent->Handle() : nullptr))
+    : TWinControl(Owner, Parent, NewEditWidget(*this, Parent ? Parent->Handle() : nullptr))
 {}
 
 EditWidget& TEdit::Widget() const

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QString>
 
@@ -78,4 +79,17 @@ void NarrowLastFallback(QFont& font)
     // narrowed that much, it keeps the layout. Heights stay.
     if (DrawnInDejaVuSans(font))
         font.setStretch(87);
+}
+
+// QGuiApplication's, not QApplication's: that one would also drop the fonts the desktop's
+// theme gives message windows and menus of their own. Qt then counts the application's font
+// as the program's, and no longer takes the desktop's anew when its theme changes.
+ApplicationFontWhile::ApplicationFontWhile(const QFont& font) : own_(QGuiApplication::font())
+{
+    QGuiApplication::setFont(font);
+}
+
+ApplicationFontWhile::~ApplicationFontWhile()
+{
+    QGuiApplication::setFont(own_);
 }

@@ -4,9 +4,8 @@
 
 #pragma once
 
+#include <QFont>
 #include <QStringList>
-
-class QFont;
 
 // The faces that stand in for the window's designed one where it is missing.
 
@@ -20,3 +19,16 @@ QStringList FacesFor(const QString& family);
 
 // Narrows font where it is drawn in the last face that stands in for a missing one.
 void NarrowLastFallback(QFont& font);
+
+// Makes font the application's while it lives; the application's own comes back after.
+class ApplicationFontWhile
+{
+public:
+    explicit ApplicationFontWhile(const QFont& font);
+    ~ApplicationFontWhile();
+    ApplicationFontWhile(const ApplicationFontWhile&) = delete;
+    ApplicationFontWhile& operator=(const ApplicationFontWhile&) = delete;
+
+private:
+    QFont own_;
+};

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "quiztest.h"
+#include "says.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QTextLayout>
 
@@ -18,6 +20,7 @@ private slots:
     void captionsAndFonts_data();
     void captionsAndFonts();
     void chineseCaptionsUseSimplifiedChineseFace();
+    void messagesKeepTheDesktopsFace();
     void startState();
 };
 
@@ -103,6 +106,21 @@ void tst_Layout::chineseCaptionsUseSimplifiedChineseFace()
 {
     auto* button = quiz.checkButton();
     QTextLayout layout(button->text(), button->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const auto& run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    QVERIFY2(families.contains("WenQuanYi Micro Hei"), qPrintable(families.join(", ")));
+}
+
+// Message windows and menus take the application's font: the window's faces are lent to it
+// while the edit fields are made, and must not stay.
+void tst_Layout::messagesKeepTheDesktopsFace()
+{
+    QCOMPARE(QGuiApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QTextLayout layout(Says::wrong, QGuiApplication::font());
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
