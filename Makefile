@@ -76,11 +76,8 @@ monkey: build
 bench: setup
 	cmake --preset release
 	cmake --build --preset release
-	build/release/bench/bench_startup --runs 15 --clicks 30 build/release/src/addquiz \
-	    build/release/bench/bench_reference
-	@echo "Against the bare reference: Qt's default face, no font work"
-	build/release/bench/bench_startup --runs 15 --clicks 30 build/release/src/addquiz \
-	    build/release/bench/bench_reference_bare
+	build/release/bench/bench_startup --runs 30 --clicks 30 build/release/src/addquiz \
+	    build/release/bench/bench_reference build/release/bench/bench_reference_bare
 	QT_QPA_PLATFORM=offscreen build/release/bench/bench_handlers
 
 # The upstream tarball, without debian/: build/dist/addquiz-VERSION.tar.gz.

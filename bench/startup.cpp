@@ -2,12 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the program and the bare-Qt reference in turn, alternating, and prints what each costs
-// from exec until its window is on screen and until it is idle, and how long a user waits for
-// a message window after a click and after a refused key. With --under, each runs as the
-// argument of that wrapper (windows/wine-run for the Windows programs), and only exec to
-// window mapped is measured.
-//   bench_startup [--runs N] [--clicks N] [--smoke] [--under WRAPPER] PROGRAM REFERENCE
+// Runs the program and one or more bare-Qt references in turn, alternating, and prints what
+// each costs from exec until its window is on screen and until it is idle, and how long a
+// user waits for a message window after a click and after a refused key, the first message
+// of a fresh start too; each reference's figures come with their ratio to the program's. With
+// --under, each runs as the argument of that wrapper (windows/wine-run for the Windows
+// programs), and only exec to window mapped is measured.
+//   bench_startup [--runs N] [--clicks N] [--smoke] [--under WRAPPER] PROGRAM REFERENCE...
 
 #include "idledetector.h"
 #include "processwatch.h"
@@ -19,12 +20,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,11 +40,13 @@ constexpr double idleWindowMs = 200, idleCpuMs = 2;
 // Where the form places 随机, 结果如何？ and the answer field c (centres).
 const QPoint drawButton(205, 140), checkButton(357, 140), answerField(468, 198);
 
-enum Which { Program, Reference };
+// Index 0 is the program, the others its references.
+constexpr size_t program = 0;
 
 struct Series
 {
-    std::vector<double> values[2];
+    explicit Series(size_t programs) : values(programs) {}
+    std::vector<std::vector<double>> values;
 };
 
 struct Start
@@ -156,59 +161,109 @@ double Median(std::vector<double> v)
                           : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// A figure's median, min and max for each, and the ratio of the medians against its goal
-// (none when 0).
-void Row(const char* name, const Series& series, double goal = 0)
+// The table's heading: the program's columns, then each reference's with its ratio.
+void Heading(const std::vector<QString>& programs)
 {
-    double median[2], low[2], high[2];
-    for (int which : {Program, Reference}) {
-        const auto& v = series.values[which];
-        median[which] = Median(v);
-        low[which] = v.empty() ? 0 : *std::min_element(v.begin(), v.end());
-        high[which] = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-    }
-    const double ratio = median[Reference] > 0 ? median[Program] / median[Reference] : 0;
-    std::printf("%-30s %9.1f %9.1f %9.1f | %9.1f %9.1f %9.1f | %6.3f", name, median[Program],
-                low[Program], high[Program], median[Reference], low[Reference], high[Reference],
-                ratio);
-    // A figure that could not be measured meets no goal.
-    if (goal > 0)
-        std::printf("  <= %.2f %s", goal,
-                    ratio <= 0      ? "NOT MEASURED"
-                    : ratio <= goal ? "met"
-                                    : "NOT MET");
+    std::printf("%-30s %29s", "", "program: median min max");
+    for (size_t which = 1; which < programs.size(); ++which)
+        std::printf(" | %29s %6s", qPrintable(QFileInfo(programs[which]).fileName()), "ratio");
     std::printf("\n");
 }
 
-// Prints the mappings whose resident size differs by at least 32 KiB between the two.
-void ResidentDifference(const std::map<QString, double> resident[2])
+// A figure's median, min and max for each, and the ratio of the program's median to each
+// reference's against its goal (none when 0).
+void Row(const char* name, const Series& series, double goal = 0)
+{
+    std::vector<double> median;
+    for (const auto& v : series.values) {
+        median.push_back(Median(v));
+        std::printf(median.size() == 1 ? "%-30s" : " |", median.size() == 1 ? name : "");
+        if (v.empty())
+            std::printf(" %9s %9s %9s", "-", "-", "-");
+        else
+            std::printf(" %9.1f %9.1f %9.1f", median.back(), *std::min_element(v.begin(), v.end()),
+                        *std::max_element(v.begin(), v.end()));
+        if (median.size() > 1)
+            std::printf(" %6.3f", median.back() > 0 ? median[program] / median.back() : 0);
+    }
+    // A figure that could not be measured meets no goal.
+    if (goal > 0) {
+        std::printf("  <= %.2f", goal);
+        for (size_t which = 1; which < median.size(); ++which) {
+            const double ratio = median[which] > 0 ? median[program] / median[which] : 0;
+            std::printf(" %s", ratio <= 0 ? "NOT MEASURED" : ratio <= goal ? "met" : "NOT MET");
+        }
+    }
+    std::printf("\n");
+}
+
+// Prints the mappings whose resident size differs by at least 32 KiB between the program and
+// its first reference.
+void ResidentDifference(const std::map<QString, double>& ours,
+                        const std::map<QString, double>& theirs)
 {
     std::vector<std::pair<double, QString>> rows;
-    std::map<QString, double> names = resident[Program];
-    names.insert(resident[Reference].begin(), resident[Reference].end());
+    std::map<QString, double> names = ours;
+    names.insert(theirs.begin(), theirs.end());
     for (const auto& [name, unused] : names) {
         auto of = [&name](const std::map<QString, double>& kib) {
             const auto found = kib.find(name);
             return found == kib.end() ? 0.0 : found->second;
         };
-        const double difference = of(resident[Program]) - of(resident[Reference]);
+        const double difference = of(ours) - of(theirs);
         if (std::abs(difference) >= 32)
             rows.push_back({difference, name});
     }
     std::sort(rows.rbegin(), rows.rend());
-    std::printf("\nresident at idle, program minus reference, per mapping (KiB, >= 32):\n");
+    std::printf("\nresident at idle, program minus first reference, per mapping (KiB, >= 32):\n");
     for (const auto& [difference, name] : rows)
         std::printf("%+9.0f  %s\n", difference, qPrintable(name));
+}
+
+// The order of round's starts: each program first in turn.
+std::vector<size_t> Order(int round, size_t programs)
+{
+    std::vector<size_t> order;
+    for (size_t k = 0; k < programs; ++k)
+        order.push_back((size_t(round) + k) % programs);
+    return order;
+}
+
+// The first message window after a fresh start, which no earlier message has prepared:
+// each program started anew on an Xvfb of its own, a draw and a "1" typed, one click on
+// 结果如何？, alternating.
+bool MeasureFirstVerdicts(const std::vector<QString>& programs, int starts, Series& first)
+{
+    for (int round = 0; round < starts; ++round)
+        for (size_t which : Order(round, programs.size())) {
+            Session session(programs[which]);
+            if (!session.isReady())
+                return false;
+            session.click(drawButton);
+            QThread::msleep(100);
+            session.pressKey('1');
+            QThread::msleep(100);
+            const double ms = session.timeToMessage([&] { session.click(checkButton); });
+            if (ms < 0 || !session.close()) {
+                std::fprintf(stderr, "%s: no first message window, or it would not close\n",
+                             qPrintable(programs[which]));
+                return false;
+            }
+            first.values[which].push_back(ms);
+        }
+    return true;
 }
 
 // The user's waits, on an Xvfb per program so that neither window covers the other: after
 // a draw and an answer typed into c, each round clicks 结果如何？ in both, alternating; then
 // each round types a letter into c in both.
-bool MeasureWaits(const QString programs[2], int rounds, Series& verdict, Series& refusal)
+bool MeasureWaits(const std::vector<QString>& programs, int rounds, Series& verdict,
+                  Series& refusal)
 {
-    Session program(programs[Program]), reference(programs[Reference]);
-    Session* sessions[2] = {&program, &reference};
-    for (Session* session : sessions) {
+    std::vector<std::unique_ptr<Session>> sessions;
+    for (const QString& path : programs)
+        sessions.push_back(std::make_unique<Session>(path));
+    for (const auto& session : sessions) {
         if (!session->isReady())
             return false;
         session->click(drawButton);
@@ -218,8 +273,7 @@ bool MeasureWaits(const QString programs[2], int rounds, Series& verdict, Series
     }
     auto measure = [&](Series& series, const std::function<void(Session&)>& action) {
         for (int round = 0; round < rounds; ++round)
-            for (int k = 0; k < 2; ++k) {
-                const int which = (round + k) % 2;
+            for (size_t which : Order(round, programs.size())) {
                 Session& session = *sessions[which];
                 const double ms = session.timeToMessage([&] { action(session); });
                 if (ms < 0) {
@@ -234,21 +288,21 @@ bool MeasureWaits(const QString programs[2], int rounds, Series& verdict, Series
     if (!measure(verdict, [](Session& s) { s.click(checkButton); }))
         return false;
     // The focus goes back into c after a wrong answer, not after a right one.
-    for (Session* session : sessions)
+    for (const auto& session : sessions)
         session->click(answerField);
     QThread::msleep(100);
-    return measure(refusal, [](Session& s) { s.pressKey('a'); }) && program.close() &&
-           reference.close();
+    if (!measure(refusal, [](Session& s) { s.pressKey('a'); }))
+        return false;
+    return std::all_of(sessions.begin(), sessions.end(), [](auto& s) { return s->close(); });
 }
 
 // Only exec to window mapped, each program under the wrapper, alternating, after one start of
 // each that warms what both use (Wine's server and its prefix).
-int MappedUnder(XServer& x, const QString& wrapper, const QString programs[2], int runs)
+int MappedUnder(XServer& x, const QString& wrapper, const std::vector<QString>& programs, int runs)
 {
-    Series mapped;
+    Series mapped(programs.size());
     for (int run = -1; run < runs; ++run)
-        for (int k = 0; k < 2; ++k) {
-            const int which = (run + 1 + k) % 2;
+        for (size_t which : Order(run + 1, programs.size())) {
             Start start;
             if (!MeasureMapped(x, wrapper, programs[which], start))
                 return 1;
@@ -257,8 +311,7 @@ int MappedUnder(XServer& x, const QString& wrapper, const QString programs[2], i
         }
     std::printf("%d starts each under %s, alternating, on %u cores\n", runs, qPrintable(wrapper),
                 std::thread::hardware_concurrency());
-    std::printf("%-30s %29s | %29s | %6s  goal\n", "", "program: median min max",
-                "reference: median min max", "ratio");
+    Heading(programs);
     Row("exec to window mapped, ms", mapped, 1.10);
     return 0;
 }
@@ -285,12 +338,13 @@ int main(int argc, char** argv)
         wrapper = args.at(at + 1);
         args.remove(at, 2);
     }
-    if (args.size() != 2) {
+    if (args.size() < 2) {
         std::fprintf(stderr, "usage: bench_startup [--runs N] [--clicks N] [--smoke] "
-                             "[--under WRAPPER] PROGRAM REFERENCE\n");
+                             "[--under WRAPPER] PROGRAM REFERENCE...\n");
         return 2;
     }
-    const QString programs[2] = {args[0], args[1]};
+    const std::vector<QString> programs(args.begin(), args.end());
+    const size_t count = programs.size();
     XServer x;
     if (!x.isRunning()) {
         std::fprintf(stderr, "Xvfb did not start\n");
@@ -298,11 +352,11 @@ int main(int argc, char** argv)
     }
     if (!wrapper.isEmpty())
         return MappedUnder(x, wrapper, programs, runs);
-    Series mapped, idle, rss, pss, instructions, verdict, refusal;
-    std::map<QString, double> resident[2]; // of each one's last start
+    Series mapped(count), idle(count), rss(count), pss(count), instructions(count), verdict(count),
+        refusal(count), firstVerdict(count);
+    std::vector<std::map<QString, double>> resident(count); // of each one's last start
     for (int run = 0; run < runs; ++run)
-        for (int k = 0; k < 2; ++k) {
-            const int which = (run + k) % 2; // alternate which one goes first
+        for (size_t which : Order(run, count)) { // each one goes first in turn
             Start start;
             if (!MeasureStart(x, programs[which], start))
                 return 1;
@@ -312,30 +366,29 @@ int main(int argc, char** argv)
             pss.values[which].push_back(start.pssKiB);
             resident[which] = start.resident;
         }
-    if (!MeasureWaits(programs, clicks, verdict, refusal))
+    if (!MeasureWaits(programs, clicks, verdict, refusal) ||
+        !MeasureFirstVerdicts(programs, smoke ? 1 : runs, firstVerdict))
         return 1;
     if (smoke) {
-        std::printf("both programs started, fell idle, answered a click and a key, and closed\n");
+        std::printf("every program started, fell idle, answered a click and a key, and closed\n");
         return 0;
     }
     for (int run = 0; run < 3; ++run)
-        for (int k = 0; k < 2; ++k) {
-            const int which = (run + k) % 2;
+        for (size_t which : Order(run, count))
             instructions.values[which].push_back(InstructionsToIdle(x, programs[which]) / 1e6);
-        }
 
-    std::printf("%d starts, 3 callgrind runs, %d clicks and %d keys each, alternating, on %u "
-                "cores\n",
-                runs, clicks, clicks, std::thread::hardware_concurrency());
-    std::printf("%-30s %29s | %29s | %6s  goal\n", "", "program: median min max",
-                "reference: median min max", "ratio");
+    std::printf("%d starts, 3 callgrind runs, %d clicks and %d keys, %d first messages each, "
+                "alternating, on %u cores\n",
+                runs, clicks, clicks, runs, std::thread::hardware_concurrency());
+    Heading(programs);
     Row("exec to window mapped, ms", mapped, 1.05);
     Row("exec to CPU idle, ms", idle, 1.05);
     Row("instructions to idle, M", instructions, 1.05);
     Row("VmRSS at idle, KiB", rss, 1.05);
     Row("Pss at idle, KiB", pss);
     Row("click to verdict mapped, ms", verdict, 1.10);
+    Row("first verdict of a start, ms", firstVerdict, 1.10);
     Row("key to refusal mapped, ms", refusal, 1.10);
-    ResidentDifference(resident);
+    ResidentDifference(resident[program], resident[1]);
     return 0;
 }
