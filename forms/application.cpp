@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
@@ -32,6 +33,22 @@ namespace {
 int noArgumentCount = 1;
 char programName[] = "addquiz";
 char* noArguments[] = {programName, nullptr};
+
+// The first message window's faces, loaded when the user first clicks or presses a key: by
+// then the main window is up, and the first message comes as fast as the later ones. Loaded
+// at start-up, they held the window back.
+class PrepareOnFirstInput : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, &PrepareMessageFaces);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -45,6 +62,7 @@ struct TApplication::Toolkit
     QTranslator qtWords;
     // Its boxes go before the application.
     MessageBoxCache messageBoxes;
+    PrepareOnFirstInput firstInput;
 };
 
 std::string ApplicationTitle(std::string_view executablePath)
@@ -107,6 +125,7 @@ void TApplication::Initialize(int& argc, char** argv)
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&toolkit_->qtWords);
     SubstituteDesignedFaces();
+    QCoreApplication::instance()->installEventFilter(&toolkit_->firstInput);
 }
 
 void TApplication::AddForm(const std::function<TForm*()>& create)

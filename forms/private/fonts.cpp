@@ -8,9 +8,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QString>
+#include <QTextLayout>
 
 namespace {
 
@@ -79,6 +81,22 @@ void NarrowLastFallback(QFont& font)
     // narrowed that much, it keeps the layout. Heights stay.
     if (DrawnInDejaVuSans(font))
         font.setStretch(87);
+}
+
+void PrepareMessageFaces()
+{
+    // A line of Chinese loads the faces for it, with fontconfig's fallback lists; the metrics,
+    // those for Latin. A message window is as wide as its caption, measured in the title
+    // font made bold, as window managers mostly draw it.
+    const QFont text = QGuiApplication::font();
+    QTextLayout layout(QStringLiteral("中"), text);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    caption.setBold(true);
+    for (const QFont& font : {text, caption})
+        QFontMetrics(font).height();
 }
 
 // QGuiApplication's, not QApplication's: that one would also drop the fonts the desktop's

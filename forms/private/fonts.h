@@ -20,6 +20,10 @@ QStringList FacesFor(const QString& family);
 // Narrows font where it is drawn in the last face that stands in for a missing one.
 void NarrowLastFallback(QFont& font);
 
+// Loads the faces that message windows draw their text and caption in, Chinese included,
+// where the desktop gives them no font of their own.
+void PrepareMessageFaces();
+
 // Makes font the application's while it lives; the application's own comes back after.
 class ApplicationFontWhile
 {
