@@ -51,7 +51,7 @@ struct Series
 
 struct Start
 {
-    double mappedMs = 0, idleMs = 0, rssKiB = 0, pssKiB = 0;
+    double mappedMs = 0, cpuToMappedMs = 0, idleMs = 0, rssKiB = 0, pssKiB = 0;
     std::map<QString, double> resident; // KiB per mapping
 };
 
@@ -72,7 +72,8 @@ bool MeasureMapped(XServer& x, const QString& wrapper, const QString& program, S
 }
 
 // From exec on, polls every 0.2 ms whether the window is painted and how much CPU the
-// process has used, until it has been idle for a whole window; memory is read then.
+// process has used (up to the poll that first sees it painted, too), until it has been idle
+// for a whole window; memory is read then.
 bool MeasureStart(XServer& x, const QString& program, Start& start)
 {
     ProgramRun run(x);
@@ -87,9 +88,12 @@ bool MeasureStart(XServer& x, const QString& program, Start& start)
     while (!(idle.found() && window) && clock.elapsed() < 30000 &&
            run.process().state() == QProcess::Running) {
         const double now = clock.nsecsElapsed() / 1e6;
-        if (!window && (window = run.findWindow()))
+        const double cpuMs = watch.cpuMilliseconds();
+        if (!window && (window = run.findWindow())) {
             start.mappedMs = now;
-        idle.add(now, watch.cpuMilliseconds());
+            start.cpuToMappedMs = cpuMs;
+        }
+        idle.add(now, cpuMs);
         QThread::usleep(200);
     }
     start.idleMs = idle.idleMs();
@@ -352,8 +356,8 @@ int main(int argc, char** argv)
     }
     if (!wrapper.isEmpty())
         return MappedUnder(x, wrapper, programs, runs);
-    Series mapped(count), idle(count), rss(count), pss(count), instructions(count), verdict(count),
-        refusal(count), firstVerdict(count);
+    Series mapped(count), cpuToMapped(count), idle(count), rss(count), pss(count),
+        instructions(count), verdict(count), refusal(count), firstVerdict(count);
     std::vector<std::map<QString, double>> resident(count); // of each one's last start
     for (int run = 0; run < runs; ++run)
         for (size_t which : Order(run, count)) { // each one goes first in turn
@@ -361,6 +365,7 @@ int main(int argc, char** argv)
             if (!MeasureStart(x, programs[which], start))
                 return 1;
             mapped.values[which].push_back(start.mappedMs);
+            cpuToMapped.values[which].push_back(start.cpuToMappedMs);
             idle.values[which].push_back(start.idleMs);
             rss.values[which].push_back(start.rssKiB);
             pss.values[which].push_back(start.pssKiB);
@@ -382,6 +387,7 @@ int main(int argc, char** argv)
                 runs, clicks, clicks, runs, std::thread::hardware_concurrency());
     Heading(programs);
     Row("exec to window mapped, ms", mapped, 1.05);
+    Row("CPU to window mapped, ms", cpuToMapped, 1.05);
     Row("exec to CPU idle, ms", idle, 1.05);
     Row("instructions to idle, M", instructions, 1.05);
     Row("VmRSS at idle, KiB", rss, 1.05);
