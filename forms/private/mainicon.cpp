@@ -4,22 +4,33 @@
 
 #include "forms/private/mainicon.h"
 
-#include "forms/private/pngimage.h"
-
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QResource>
 
-// PNGs at the sizes window managers ask for. Neither the icon theme's index nor any image
-// plugin is read for it, and every size goes out with the window.
+// Pictures at the sizes window managers ask for, as their pixels: 8-bit RGBA in byte order,
+// not premultiplied, each named by its side, stored uncompressed. Neither the icon theme's
+// index nor any image plugin is read for it, nothing is decoded (decoding PNGs took 1.2 M
+// instructions of the start), and every size goes out with the window.
 QIcon MainIcon()
 {
     QIcon icon;
     QDirIterator pictures(QStringLiteral(":/icons/MAINICON"));
-    // Kept as decoded: Qt would premultiply the pictures, and undo that again for each size,
-    // on each window it sets the icon on, three times for every message window.
-    while (pictures.hasNext())
-        icon.addPixmap(QPixmap::fromImage(DecodePng(QResource(pictures.next()).uncompressedData()),
+    while (pictures.hasNext()) {
+        const QString name = pictures.next();
+        const int side = QFileInfo(name).baseName().toInt();
+        const QByteArray pixels = QResource(name).uncompressedData();
+        if (side <= 0 || pixels.size() != qsizetype(side) * side * 4)
+            continue;
+        const QImage picture(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                             QImage::Format_RGBA8888);
+        // In ARGB32, as X11 takes a window icon, and kept so: Qt would premultiply the
+        // pictures, and undo that again for each size, on each window it sets the icon on,
+        // three times for every message window.
+        icon.addPixmap(QPixmap::fromImage(picture.convertToFormat(QImage::Format_ARGB32),
                                           Qt::NoFormatConversion));
+    }
     return icon;
 }

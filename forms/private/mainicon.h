@@ -7,5 +7,6 @@
 #include <QIcon>
 
 // The application icon from the program's icon resource MAINICON, at each size it holds.
-// One implementation per platform: embedded PNGs on Linux, the icon resource on Windows.
+// One implementation per platform: embedded pixels on Linux and in a browser, the icon
+// resource on Windows.
 QIcon MainIcon();

@@ -57,7 +57,7 @@ void tst_Frame::iconIsTheEmbeddedPicture_data()
 void tst_Frame::iconIsTheEmbeddedPicture()
 {
     QFETCH(int, size);
-    const QImage embedded(QString(":/icons/MAINICON/%1.png").arg(size));
+    const QImage embedded(QString(":/expected/MAINICON/%1.png").arg(size));
     QCOMPARE(embedded.size(), QSize(size, size));
     const QImage shown = QApplication::windowIcon().pixmap(size).toImage();
     const auto format = QImage::Format_ARGB32_Premultiplied;
