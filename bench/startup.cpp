@@ -241,8 +241,10 @@ bool MeasureFirstVerdicts(const std::vector<QString>& programs, int starts, Seri
     for (int round = 0; round < starts; ++round)
         for (size_t which : Order(round, programs.size())) {
             Session session(programs[which]);
-            if (!session.isReady())
+            if (!session.isReady()) {
+                std::fprintf(stderr, "%s: no window to click in\n", qPrintable(programs[which]));
                 return false;
+            }
             session.click(drawButton);
             QThread::msleep(100);
             session.pressKey('1');
@@ -267,9 +269,12 @@ bool MeasureWaits(const std::vector<QString>& programs, int rounds, Series& verd
     std::vector<std::unique_ptr<Session>> sessions;
     for (const QString& path : programs)
         sessions.push_back(std::make_unique<Session>(path));
-    for (const auto& session : sessions) {
-        if (!session->isReady())
+    for (size_t which = 0; which < sessions.size(); ++which) {
+        Session* session = sessions[which].get();
+        if (!session->isReady()) {
+            std::fprintf(stderr, "%s: no window to click in\n", qPrintable(programs[which]));
             return false;
+        }
         session->click(drawButton);
         QThread::msleep(100);
         session->pressKey('1');
@@ -308,8 +313,11 @@ int MappedUnder(XServer& x, const QString& wrapper, const std::vector<QString>& 
     for (int run = -1; run < runs; ++run)
         for (size_t which : Order(run + 1, programs.size())) {
             Start start;
-            if (!MeasureMapped(x, wrapper, programs[which], start))
+            if (!MeasureMapped(x, wrapper, programs[which], start)) {
+                std::fprintf(stderr, "%s: no window, or it would not close with status 0\n",
+                             qPrintable(programs[which]));
                 return 1;
+            }
             if (run >= 0)
                 mapped.values[which].push_back(start.mappedMs);
         }
@@ -362,8 +370,12 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run)
         for (size_t which : Order(run, count)) { // each one goes first in turn
             Start start;
-            if (!MeasureStart(x, programs[which], start))
+            if (!MeasureStart(x, programs[which], start)) {
+                std::fprintf(
+                    stderr, "%s: a start failed: no window, never idle, or no exit with status 0\n",
+                    qPrintable(programs[which]));
                 return 1;
+            }
             mapped.values[which].push_back(start.mappedMs);
             cpuToMapped.values[which].push_back(start.cpuToMappedMs);
             idle.values[which].push_back(start.idleMs);
