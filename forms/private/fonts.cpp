@@ -83,19 +83,23 @@ void NarrowLastFallback(QFont& font)
         font.setStretch(87);
 }
 
+QFont CaptionFont()
+{
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    caption.setBold(true);
+    return caption;
+}
+
 void PrepareMessageFaces()
 {
     // A line of Chinese loads the faces for it, with fontconfig's fallback lists; the metrics,
-    // those for Latin. A message window is as wide as its caption, measured in the title
-    // font made bold, as window managers mostly draw it.
+    // those for Latin. A message window is as wide as its caption.
     const QFont text = QGuiApplication::font();
     QTextLayout layout(QStringLiteral("中"), text);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    caption.setBold(true);
-    for (const QFont& font : {text, caption})
+    for (const QFont& font : {text, CaptionFont()})
         QFontMetrics(font).height();
 }
 

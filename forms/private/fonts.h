@@ -20,6 +20,9 @@ QStringList FacesFor(const QString& family);
 // Narrows font where it is drawn in the last face that stands in for a missing one.
 void NarrowLastFallback(QFont& font);
 
+// The face window managers mostly draw a caption in: the title font, made bold.
+QFont CaptionFont();
+
 // Loads the faces that message windows draw their text and caption in, Chinese included,
 // where the desktop gives them no font of their own.
 void PrepareMessageFaces();

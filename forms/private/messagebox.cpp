@@ -4,6 +4,7 @@
 
 #include "forms/private/messagebox.h"
 
+#include "forms/private/fonts.h"
 #include "forms/private/messagepanels.h"
 #include "forms/private/messagetext.h"
 
@@ -11,7 +12,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -146,11 +146,8 @@ int MessageBox::MaximumWidth() const
 
 int MessageBox::CaptionWidth() const
 {
-    // The window manager draws the caption in a face of its own, mostly bold, between an
-    // icon and its buttons.
-    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    caption.setBold(true);
-    return QFontMetrics(caption).horizontalAdvance(windowTitle()) +
+    // The window manager draws the caption between an icon and its buttons.
+    return QFontMetrics(CaptionFont()).horizontalAdvance(windowTitle()) +
            4 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
