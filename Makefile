@@ -17,6 +17,8 @@
 # make test-package  its autopkgtest: installs the .deb here (as root or with sudo), starts it
 # make test-package-releases  the package built, tested, lintian- and piuparts-checked in clean
 #                 Debian 12, Debian 13 and unstable chroots
+# make test-packages  both, as CI runs them: test-package-releases, then the autopkgtest here
+#                 of the package built in the chroot of this machine's release
 # make test-licences  every file carries its licence (reuse lint)
 # make test-access  ibus, fcitx5 and Orca, the real clients, on desktops the tests start
 # make windows    the Windows program, cross-built against a static Qt built once from
@@ -116,6 +118,19 @@ test-package-releases: source-package
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.releases
 	rm -rf build/releases
 	tools/test-package-releases $(package_dir)/addquiz_$(version)-*.dsc build/releases bookworm trixie unstable
+
+# On a machine of one of those releases, `make package` would build the same package again
+# (byte for byte: the builds are reproducible), so its autopkgtest takes the one built in
+# the clean chroot; a machine of another release builds its own.
+.PHONY: test-packages
+test-packages: test-package-releases
+	@release=$$(. /etc/os-release && echo "$$VERSION_CODENAME"); \
+	if [ -d "build/releases/$$release" ]; then \
+	    echo "tools/test-package build/releases/$$release $(package_source)"; \
+	    tools/test-package "build/releases/$$release" $(package_source); \
+	else \
+	    $(MAKE) test-package; \
+	fi
 
 build: setup
 	cmake --preset default
