@@ -24,6 +24,23 @@ private slots:
     void startState();
 };
 
+namespace {
+
+// The faces Qt draws that text in, that font asked for.
+QStringList FacesDrawing(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const auto& run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    return families;
+}
+
+} // namespace
+
 void tst_Layout::controlsStandWhereDescribed_data()
 {
     QTest::addColumn<QRect>("bounds");
@@ -105,13 +122,7 @@ void tst_Layout::captionsAndFonts()
 void tst_Layout::chineseCaptionsUseSimplifiedChineseFace()
 {
     auto* button = quiz.checkButton();
-    QTextLayout layout(button->text(), button->font());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList families;
-    for (const auto& run : layout.glyphRuns())
-        families << run.rawFont().familyName();
+    const QStringList families = FacesDrawing(button->text(), button->font());
     QVERIFY2(families.contains("WenQuanYi Micro Hei"), qPrintable(families.join(", ")));
 }
 
@@ -120,13 +131,7 @@ void tst_Layout::chineseCaptionsUseSimplifiedChineseFace()
 void tst_Layout::messagesKeepTheDesktopsFace()
 {
     QCOMPARE(QGuiApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    QTextLayout layout(Says::wrong, QGuiApplication::font());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    QStringList families;
-    for (const auto& run : layout.glyphRuns())
-        families << run.rawFont().familyName();
+    const QStringList families = FacesDrawing(Says::wrong, QGuiApplication::font());
     QVERIFY2(families.contains("WenQuanYi Micro Hei"), qPrintable(families.join(", ")));
 }
 

@@ -128,6 +128,8 @@ public:
 
 private:
     xcb_atom_t atom(const char* name);
+    // Where the window's top-left corner is on the screen, if it still exists.
+    std::optional<QPoint> onScreen(xcb_window_t window);
     xcb_window_t waitForPainted(const std::function<xcb_window_t()>& find, const QProcess& process,
                                 int timeoutMs, int pollMicroseconds);
     QList<xcb_window_t> mappedChildren(xcb_window_t parent);

@@ -138,14 +138,21 @@ QRect XServer::geometry(xcb_window_t window)
     return reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
 }
 
+std::optional<QPoint> XServer::onScreen(xcb_window_t window)
+{
+    auto reply = Own(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
 QRect XServer::frameGeometry(xcb_window_t window)
 {
-    const QRect client = geometry(window);
-    auto onRoot = Own(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
-    if (!onRoot)
+    const auto corner = onScreen(window);
+    if (!corner)
         return QRect();
-    QRect frame(onRoot->dst_x, onRoot->dst_y, client.width(), client.height());
+    QRect frame(*corner, geometry(window).size());
     auto extents = Own(
         xcb_get_property_reply(connection_,
                                xcb_get_property(connection_, 0, window, atom("_NET_FRAME_EXTENTS"),
@@ -161,21 +168,19 @@ QRect XServer::frameGeometry(xcb_window_t window)
 QRect XServer::titleBar(xcb_window_t window)
 {
     const QRect frame = frameGeometry(window);
-    auto onRoot = Own(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
-    if (!onRoot)
+    const auto corner = onScreen(window);
+    if (!corner)
         return QRect();
-    return QRect(frame.left(), frame.top(), frame.width(), onRoot->dst_y - frame.top());
+    return QRect(frame.left(), frame.top(), frame.width(), corner->y() - frame.top());
 }
 
 bool XServer::isBlank(xcb_window_t window)
 {
     // The server gives no pixels that lie off the screen: look at the part on it.
-    auto onRoot = Own(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
-    if (!onRoot)
+    const auto corner = onScreen(window);
+    if (!corner)
         return true;
-    const QRect client(QPoint(onRoot->dst_x, onRoot->dst_y), geometry(window).size());
+    const QRect client(*corner, geometry(window).size());
     const QRect visible = client & geometry(root_);
     if (visible.isEmpty())
         return true;
