@@ -39,7 +39,8 @@ void TLabel::SetFocusControl(TWinControl* control)
 bool TLabel::ReadProperty(const TPropertyReader& p)
 {
     if (p.Name() == "Caption") {
-        SetCaption(p.String());
+        // Sized in Loaded, once the description has set the font as well.
+        Widget().setText(ToQString(p.String()));
     } else if (p.Name() == "FocusControl") {
         p.Control([this](TControl* control) {
             auto* target = dynamic_cast<TWinControl*>(control);
