@@ -5,7 +5,7 @@
 #include "windowmanager.h"
 #include "xserver.h"
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

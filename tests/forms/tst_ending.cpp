@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <cstdio>
 
 namespace {

@@ -19,7 +19,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

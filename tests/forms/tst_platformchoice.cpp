@@ -4,7 +4,7 @@
 
 #include "forms/private/desktop.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The platform the program starts on where the desktop's own choice would leave its windows
 // worse off than another's.

@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 // Qt's own words, such as a field's context menu, speak the program's language under any

@@ -7,7 +7,7 @@
 
 #include <QScreen>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

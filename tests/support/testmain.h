@@ -6,7 +6,7 @@
 
 #include "forms/application.h"
 
-#include <QtTest>
+#include <QTest>
 
 // A test runs on the toolkit that the application object starts, and ends through it, before
 // Qt's own globals go.

@@ -6,7 +6,7 @@
 #include "xserver.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 // The real program where the desktop around it is not the test bench's: the display goes
 // away, there is none, or the user starts it with options.

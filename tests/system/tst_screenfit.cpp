@@ -6,7 +6,7 @@
 #include "xserver.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 // The real program on screens of several sizes, under a window manager whose frame counts.
 class tst_ScreenFit : public QObject
