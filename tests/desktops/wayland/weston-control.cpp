@@ -7,7 +7,8 @@
 //   list         writes what the compositor knows of each window to WESTON_CONTROL.windows
 //   close TITLE  asks each window of that title to close, as its close button would
 //   key CODE     presses and releases the key of that evdev code on the first seat
-// and then renames the command file to WESTON_CONTROL.done.
+// and then renames the command file to WESTON_CONTROL.done. WESTON_CONTROL.ready says that it
+// takes commands.
 
 #include <csignal>
 #include <cstdio>
@@ -110,5 +111,9 @@ extern "C" WL_EXPORT int wet_module_init(weston_compositor* westonCompositor, in
     compositor = westonCompositor;
     wl_event_loop_add_signal(wl_display_get_event_loop(compositor->wl_display), SIGUSR2, Command,
                              nullptr);
+    // Until here a SIGUSR2 ends weston, and its socket is there before its modules load: the
+    // test waits for this file before it sends one.
+    if (const char* control = std::getenv("WESTON_CONTROL"))
+        std::ofstream(std::string(control) + ".ready").flush();
     return 0;
 }

@@ -16,7 +16,9 @@ start() {
         --modules="$build/tests/wayland/weston_seat.so,$tools/weston_control.so" &
     compositor_pid=$!
     export WAYLAND_DISPLAY="$work/weston"
-    wait_for 10 test -S "$WAYLAND_DISPLAY" || {
+    # A command sent before the control module is loaded would end weston: on a busy machine
+    # that came after its socket, with the program already started.
+    wait_for 30 test -e "$WESTON_CONTROL.ready" || {
         cat "$work/weston.log" >&2
         exit 1
     }
