@@ -212,6 +212,12 @@ void ReturnWhenOwnerActivated(QWidget& window)
                      });
 }
 
+void LeaveOwnerOnceHidden(QWidget& window)
+{
+    if (QWindow* handle = window.windowHandle())
+        handle->setTransientParent(nullptr);
+}
+
 namespace {
 
 bool OnWayland()

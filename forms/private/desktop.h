@@ -130,6 +130,19 @@ void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner);
 // check-compositor kwin (a minimised box comes back).
 void ReturnWhenOwnerActivated(QWidget& window);
 
+// Qt 6.4's xcb plugin asks the window manager to activate a window (_NET_ACTIVE_WINDOW) unless
+// Qt's focus window is one of its transients: then it sets the X input focus itself. A box
+// closed by a key that came with its focus stayed Qt's focus window once hidden, and the main
+// window's activation after it moved the keyboard behind the window manager's back. awesome
+// 4.3 took that FocusIn as the main window focused after it had first sent its own pending
+// change, the focus on its "no input" window that the box's unmapping left (event.c,
+// event_handle_focusin, still so upstream): the main window was named active and the keys
+// went nowhere, in 12 of 512 runs with the cores busy. Call when the window hides: it stops
+// being a transient of its owner until it opens again, so that the owner's activation goes
+// through the window manager. Checked under awesome 4.3 with Qt 6.4.2; tst_messagewindows
+// (focus back in the answer field, under awesome), tst_messageowner.
+void LeaveOwnerOnceHidden(QWidget& window);
+
 // Qt's Wayland plugin hands a change of keyboard focus on to the application a round trip
 // after the compositor made it, and then only if it differs from the focus the application
 // has at that moment. A message window closed in that gap, once the compositor had given it

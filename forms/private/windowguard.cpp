@@ -25,10 +25,15 @@ WindowGuard::WindowGuard(QWidget& window, std::function<QSize()> size)
 void WindowGuard::SetOwner(QWidget* owner)
 {
     owner_ = owner ? owner->window() : nullptr;
+    AttachToOwner();
+    Desktop::OfferOnlyCloseWhereQtFrames(window_, owner_);
+}
+
+void WindowGuard::AttachToOwner()
+{
     // Transient for its owner: WM_TRANSIENT_FOR on X11, the toplevel's parent on Wayland.
     // Window managers keep it above the owner and take it along when they minimise either.
     window_.windowHandle()->setTransientParent(owner_ ? owner_->windowHandle() : nullptr);
-    Desktop::OfferOnlyCloseWhereQtFrames(window_, owner_);
 }
 
 void WindowGuard::PrepareToOpen()
@@ -62,7 +67,11 @@ bool WindowGuard::eventFilter(QObject*, QEvent* e)
         else if (window_.isVisible())
             ReopenWhenBack();
     }
+    if (e->type() == QEvent::Hide)
+        Desktop::LeaveOwnerOnceHidden(window_);
     if (e->type() == QEvent::Show) {
+        // Before Qt maps it: the window system learns its owner from the mapped window.
+        AttachToOwner();
         // A new window on screen: whatever size it had is no compositor's any more.
         waitingToReopen_ = false;
         Desktop::KeepOwnSize(window_);

@@ -40,6 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Makes the window a transient of its owner, as it is while it is shown.
+    void AttachToOwner();
     // Runs one of the guard's own changes of the window's geometry.
     void Change(const std::function<void()>& change);
     // Sized and centred as when it opened.

@@ -109,6 +109,7 @@ private slots:
     void hidesOnlyOnceTheFrameThreadHasLetGo_data();
     void hidesOnlyOnceTheFrameThreadHasLetGo();
     void hidesOnlyOnceItHasTheFocus();
+    void closedBoxLeavesTheMainWindowToTheWindowManager();
     void changePastItsGuardIsReported_data();
     void changePastItsGuardIsReported();
 
@@ -324,6 +325,28 @@ void tst_MessageOwner::hidesOnlyOnceItHasTheFocus()
         QSKIP("the focus reached every box before it could be closed");
     QVERIFY2(focusedAtHide, "the box hid before it had the focus");
     QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+// Qt's xcb plugin moves the keyboard itself, past the window manager, when the window it
+// activates has Qt's focus window among its transients. A closed box that Qt still took for
+// the focus window made the main window's activation do so, and awesome then left the keys on
+// no window. A hidden box is no transient of the main window; shown again, it is.
+void tst_MessageOwner::closedBoxLeavesTheMainWindowToTheWindowManager()
+{
+    MessageBox box(TMessageForm::Icon::None);
+    box.SetMessage("addquiz", "答对了");
+    box.SetOwner(window);
+    const QWindow* owner = window->windowHandle();
+    for (int open = 1; open <= 2; ++open) {
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.windowHandle()->transientParent(), owner);
+        box.hide();
+        QVERIFY2(
+            !owner->isAncestorOf(box.windowHandle()),
+            qPrintable(
+                QStringLiteral("closed box %1 is still the main window's transient").arg(open)));
+    }
 }
 
 void tst_MessageOwner::changePastItsGuardIsReported_data()
