@@ -160,10 +160,14 @@ test-access: build
 
 # The static Qt takes long only the first time: it is kept in the user's cache folder. The
 # toolchain file finds it through ADDQUIZ_WINDOWS_PREFIX, also when the build configures anew.
+# A build configured against another Qt (its options changed) configures afresh: CMake's cache
+# would go on finding the old one's packages.
 .PHONY: windows test-windows setup-windows
 windows: setup-windows
 	prefix=$$(tools/build-windows-qt) && export ADDQUIZ_WINDOWS_PREFIX="$$prefix" && \
-	    cmake --preset windows && cmake --build --preset windows
+	    if grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$$prefix" build/windows/cmake/CMakeCache.txt \
+	        2>/dev/null; then fresh=; else fresh=--fresh; fi && \
+	    cmake --preset windows $$fresh && cmake --build --preset windows
 
 # Four suites at a time share one running wineserver, which each start alone would wait for.
 test-windows: windows
