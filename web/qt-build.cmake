@@ -10,8 +10,7 @@
 function(addquiz_unity_build)
     # Gui's sources in batches of Qt's 32: in batches of 96 two of them clash.
     set_target_properties(Gui PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
-    set_target_properties(BundledHarfbuzz PROPERTIES UNITY_BUILD ON)
-    set_target_properties(BundledHarfbuzz PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+    set_target_properties(BundledHarfbuzz PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     get_target_property(sources BundledHarfbuzz SOURCES)
     get_target_property(folder BundledHarfbuzz SOURCE_DIR)
     set(files)
