@@ -6,6 +6,8 @@
 # make run        installs what is missing, builds, starts the window
 # make setup-all  installs what every target needs, in one go (CI does this first)
 # make test       the same set-up, then every test, headless
+# make test-setup  every profile's packages install together, from nothing, on Debian 12, 13
+#                 and unstable (apt works the install out; nothing is installed)
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SECONDS, MONKEY_SEED)
@@ -147,9 +149,12 @@ setup:
 # Every profile at once, in one apt run: what CI installs before its targets start.
 all_profiles = devel fuzz desktops access windows web releases
 
-.PHONY: setup-all
+.PHONY: setup-all test-setup
 setup-all:
 	@tools/install-packages $(addprefix pkg.addquiz.,$(all_profiles))
+
+test-setup:
+	tools/check-install-together "$(addprefix pkg.addquiz.,$(all_profiles))" bookworm trixie unstable
 
 # Installs the clients (the profile pkg.addquiz.access) and the Chinese locale they run under.
 .PHONY: test-access
