@@ -22,6 +22,10 @@
 
 namespace {
 
+// Long enough that no load reaches it: a wait that ends there has waited for an event that
+// did not come.
+constexpr int patience = 30'000;
+
 // Shows a message as the program does and, once its box is up, hands the box to act, which
 // must answer it.
 void WithBox(const std::function<void(MessageBox&)>& act)
@@ -81,6 +85,53 @@ private:
     MessageBox& box_;
     bool paintOnFirstUpdate_;
 };
+
+// Every state a window took, as its state changes arrive, before the guard takes any back.
+class StatesTaken : public QObject
+{
+public:
+    explicit StatesTaken(QWidget& window) : window_(window) { window.installEventFilter(this); }
+
+    QList<Qt::WindowState> states;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
+            for (Qt::WindowState state :
+                 {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen})
+                if (window_.windowState() & state)
+                    states << state;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Has the window paint that many frames and waits for each. On Wayland a frame is painted
+// only once the compositor has answered the one before, so two take a round trip with it.
+bool PaintFrames(QWidget& window, int frames)
+{
+    class Paints : public QObject
+    {
+    public:
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    window.installEventFilter(&paints);
+    for (int frame = 1; frame <= frames; ++frame) {
+        window.update();
+        if (!QTest::qWaitFor([&] { return paints.count >= frame; }, patience))
+            return false;
+    }
+    return true;
+}
 
 bool OnWayland()
 {
@@ -212,20 +263,31 @@ void tst_MessageOwner::maximisedBoxComesBackAsItWas_data()
 void tst_MessageOwner::maximisedBoxComesBackAsItWas()
 {
     QFETCH(Qt::WindowState, state);
-    QSize before, after;
+    if (OnWayland() && state == Qt::WindowMinimized)
+        QSKIP("xdg-shell has no minimised state: the compositor tells the box nothing of it");
+    QSize before;
+    bool left = false;
     bool back = false;
+    bool stayed = false;
     WithBox([&](MessageBox& box) {
         before = box.size();
+        const StatesTaken taken(box);
         box.windowHandle()->setWindowState(state);
-        back = QTest::qWaitFor([&] { return box.windowState() == Qt::WindowNoState; }, 5000);
-        after = box.size();
-        // A late configure from the compositor must not undo it.
-        QTest::qWait(300);
-        back = back && box.windowState() == Qt::WindowNoState;
+        // The window system applies the state on its own schedule, and only then does the box
+        // see it and take it back.
+        left = QTest::qWaitFor([&] { return taken.states.contains(state); }, patience);
+        const auto asItWas = [&] {
+            return box.windowState() == Qt::WindowNoState && box.size() == before;
+        };
+        back = left && QTest::qWaitFor(asItWas, patience);
+        // A configure that the compositor sent late must not undo it: it arrives before the
+        // compositor's word on a frame painted after it.
+        stayed = back && PaintFrames(box, 2) && asItWas();
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    QVERIFY(back);
-    QCOMPARE(after, before);
+    QVERIFY2(left, "the window system never put the box in that state");
+    QVERIFY2(back, "the box did not come back to its own state and size");
+    QVERIFY2(stayed, "the box left its own state or size again");
     // The next message, in the box kept from this one.
     Qt::WindowStates next = Qt::WindowMaximized;
     WithBox([&](MessageBox& box) {
