@@ -159,6 +159,10 @@ void tst_FormReader::failsWithTheName_data()
         << "test, line 4: TabOrder = 1-: expected a whole number";
     QTest::newRow("not a text") << head + "Caption = Go"
                                 << "test, line 4: Caption = Go: expected a \"quoted\" text";
+    // Read as an escaped quote, it would take the closing quote into the text.
+    QTest::newRow("backslash before the closing quote")
+        << head + "Caption = \"Go\\\""
+        << "test, line 4: Caption = \"Go\\\": a backslash ends the text";
     QTest::newRow("not a truth value") << head + "Visible = yes"
                                        << "test, line 4: Visible = yes: expected true or false";
     QTest::newRow("reference unknown")
@@ -188,6 +192,9 @@ void tst_FormReader::failsWithTheName_data()
                                    << "test: no control for the field TTestForm::BitBtn1";
     QTest::newRow("name twice") << head + "[Edit1: TEdit]"
                                 << "test, line 4: a second control named Edit1";
+    QTest::newRow("control named like the form")
+        << QByteArray("[Test: TTestForm]\n[Edit1: TEdit]\n[Test: TBitBtn]\n")
+        << "test, line 3: a second control named Test";
     QTest::newRow("form class wrong") << QByteArray("[Test: TOtherForm]\n")
                                       << "test: the description must begin with [Name: TTestForm]";
     QTest::newRow("empty") << QByteArray("# nothing\n")
