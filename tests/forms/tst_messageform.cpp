@@ -18,8 +18,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -131,6 +131,7 @@ private slots:
     void init();
     void wideEnoughForTheCaption_data();
     void wideEnoughForTheCaption();
+    void wideEnoughForALongCaption();
     void everyCharacterShownInsideTheBox_data();
     void everyCharacterShownInsideTheBox();
     void evenMarginsAndOkCentred_data();
@@ -168,6 +169,32 @@ void tst_MessageForm::wideEnoughForTheCaption()
     const Seen seen = Show(text, TMessageForm::Icon::None);
     // Logical pixels: 200 at scale 1, 400 device pixels at scale 2.
     QVERIFY2(seen.size.width() >= 200, qPrintable(Describe(seen)));
+}
+
+// The caption is the executable's name, which a user may make long: the box was as wide as
+// its text needs, and the window manager cut the caption.
+void tst_MessageForm::wideEnoughForALongCaption()
+{
+    const auto widthWith = [](const QString& caption) {
+        MessageBox box(TMessageForm::Icon::None);
+        box.SetMessage(caption, Says::right);
+        box.show();
+        if (!QTest::qWaitForWindowExposed(&box))
+            return -1;
+        const int width = box.width();
+        box.hide();
+        return width;
+    };
+    const QString caption = "addquiz-for-the-second-form-in-room-twelve";
+    const int shortCaption = widthWith("addquiz");
+    const int longCaption = widthWith(caption);
+    QVERIFY(shortCaption > 0);
+    const int captionAdvance = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    QVERIFY2(longCaption >= captionAdvance,
+             qPrintable(QString("the box is %1 wide, its caption %2 (%3 with a short one)")
+                            .arg(longCaption)
+                            .arg(captionAdvance)
+                            .arg(shortCaption)));
 }
 
 void tst_MessageForm::everyCharacterShownInsideTheBox_data()
