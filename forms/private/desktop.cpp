@@ -225,8 +225,14 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
 }
 
-// As long as Qt itself waits for a frame callback before it gives up on one.
-constexpr int frameCallbackTimeout = 100;
+// How long a hide waits for the compositor's answer to a frame callback, or for the focus it
+// has given the window to reach Qt, before it goes ahead. Each wait ends on its event, which a
+// compositor that draws the window sends within a frame; the limit is for one that never will,
+// and lies past any delay of a busy machine. It was Qt's own 100 ms: with the compositor
+// descheduled longer, the box hid with its frame callback still on its way, and Qt 6.4.2
+// crashed when the answer came (1 in 32 runs of the closes in tst_messageowner under
+// tools/under-load), or before the focus came, and no window was active.
+constexpr int compositorAnswerLimit = 5000;
 // Updates given since the window last painted before a hide is safe. Qt gives one whatever was
 // painted since its frame callback went out: the first can come while the callback of that
 // paint is still on its way, the second with its answer, from the thread that may still hold
@@ -290,7 +296,7 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide)
         watch.updateGiven = false;
         handle->requestUpdate();
         // A compositor that has stopped drawing the window may never answer.
-        timeout.start(frameCallbackTimeout);
+        timeout.start(compositorAnswerLimit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         if (!watch.updateGiven)
             break;
@@ -307,7 +313,7 @@ void LetFocusArrive(QWidget& window)
         return;
     QEventLoop loop;
     // A compositor may never give the window the keyboard.
-    QTimer::singleShot(frameCallbackTimeout, &loop, &QEventLoop::quit);
+    QTimer::singleShot(compositorAnswerLimit, &loop, &QEventLoop::quit);
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &loop,
                      [&loop, handle](QWindow* focused) {
                          if (focused == handle)

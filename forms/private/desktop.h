@@ -149,7 +149,7 @@ void LeaveOwnerOnceHidden(QWidget& window);
 // the keyboard but before Qt had made it the focus window, left no window active when the
 // main window got the keyboard back: Qt took the main window for active already, and keys
 // went nowhere until a click. Call before hiding a window: on Wayland it lets the focus that
-// is on its way arrive first, for as long as Qt waits for a frame at most. Seen with Qt
+// is on its way arrive first, however late a busy machine brings it. Seen with Qt
 // 6.11.2 under weston 16, about once in 300 boxes closed within 10 ms of opening;
 // tst_messageowner (closing as soon as it opens).
 void LetFocusArrive(QWidget& window);
@@ -162,7 +162,8 @@ void LetFocusArrive(QWidget& window);
 // "QMutex: destroying locked mutex" and the thread crashes in QWaitCondition::wakeAll. Call
 // with the window's own hide, in place of hiding it: where the race is, hide runs once Qt has
 // given the window three updates since it last painted, the last of them only after that
-// thread has let go, at most a few frames later. Seen with Qt 6.4.2 under weston 10:
+// thread has let go, at most a few frames later, however late the compositor answers. Seen with
+// Qt 6.4.2 under weston 10:
 // tst_monkey_wayland crashed so in 12 of 221 runs on a loaded machine, when a box that painted
 // again after its first update hid on the second, and in none of 220 with this;
 // tst_messageowner (hidesOnlyOnceTheFrameThreadHasLetGo), and every Wayland suite fails on
