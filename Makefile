@@ -10,6 +10,8 @@
 #                 and unstable (apt works the install out; nothing is installed)
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
+# make test-stress  the default, X11 desktops and Wayland suites, each test STRESS_REPEAT
+#                 times (default 5) until it fails, beside a busy loop for each core
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SECONDS, MONKEY_SEED)
 # make bench      start-up to idle, footprint and the user's waits against a bare Qt window
 #                 with the program's faces and one with Qt's default face, and each handler's cost
@@ -44,6 +46,7 @@
 #                 (desktop, phone, tablet), Firefox ESR and WebKitGTK
 
 FUZZ_SECONDS ?= 60
+STRESS_REPEAT ?= 5
 DESKTOP_CLOSES ?= 100
 MONKEY_ACTIONS ?= 200000
 MONKEY_SECONDS ?= 600
@@ -204,12 +207,14 @@ test-desktops-x11: build
 # A build of its own: the compositors' helpers need packages that `make test` does not.
 desktops_wayland_build = build/desktops-wayland
 
-.PHONY: test-desktops-wayland
-test-desktops-wayland: setup
+.PHONY: test-desktops-wayland desktops-wayland-build
+desktops-wayland-build: setup
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.desktops
 	cmake --preset default -B $(desktops_wayland_build) -DADDQUIZ_DESKTOP_TESTS=ON
 	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input \
 	    tst_messageowner
+
+test-desktops-wayland: desktops-wayland-build
 	status=0; for compositor in weston sway kwin gnome; do \
 	    tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) \
 	        $(DESKTOP_CLOSES) || status=1; \
@@ -217,6 +222,25 @@ test-desktops-wayland: setup
 	ctest --test-dir $(desktops_wayland_build) -L closing-messages -j 12 --output-on-failure \
 	    || status=1; \
 	exit $$status
+# A test that fails only on a busy machine waits for a time, not for its event. Each suite
+# runs as often as asked, on a machine kept busy and with its processes paused at random
+# (tools/under-load); of the long Wayland run, one of its parallel copies, and each
+# compositor's check with fewer closes.
+.PHONY: test-stress
+test-stress: build desktops-wayland-build
+	tools/under-load sh -c 'status=0; repeat="--repeat until-fail:$(STRESS_REPEAT)"; \
+	    ctest --preset default $$repeat || status=1; \
+	    ctest --preset desktops-x11 $$repeat || status=1; \
+	    ctest --test-dir $(desktops_wayland_build) -R "^closing_messages_1_wayland$$" \
+	        --output-on-failure $$repeat || status=1; \
+	    for run in $$(seq $(STRESS_REPEAT)); do \
+	        for compositor in weston sway kwin gnome; do \
+	            tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) 20 \
+	                || status=1; \
+	        done; \
+	    done; \
+	    exit $$status'
+
 TARGETS ?= test
 UNSTABLE_TARGETS ?= $(TARGETS)
 
