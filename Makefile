@@ -4,14 +4,14 @@
 
 # make            lists these targets; only the targets below install anything
 # make run        installs what is missing, builds, starts the window
-# make setup-all  installs what every target needs, in one go (CI does this first)
+# make setup-all  installs what every target needs, in one go (CI does this before its targets)
 # make test       the same set-up, then every test, headless
 # make test-setup  every profile's packages install together, from nothing, on Debian 12, 13
 #                 and unstable (apt works the install out; nothing is installed)
 # make test-asan  every test again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       fuzzes text to number against a reference for FUZZ_SECONDS (default 60)
 # make test-stress  the default, X11 desktops and Wayland suites, each test STRESS_REPEAT
-#                 times (default 5) until it fails, beside a busy loop for each core
+#                 times (default 5) until it fails, on a busy machine (tools/under-load)
 # make monkey     a long run of random user actions (MONKEY_ACTIONS, MONKEY_SECONDS, MONKEY_SEED)
 # make bench      start-up to idle, footprint and the user's waits against a bare Qt window
 #                 with the program's faces and one with Qt's default face, and each handler's cost
