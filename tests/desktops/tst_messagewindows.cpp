@@ -311,10 +311,11 @@ void tst_MessageWindows::draggedBoxStaysWhereDropped()
     // Left of the middle, off the buttons at the bar's ends: awesome's five take more than
     // the right half of the box's bar.
     const QPoint grip(bar.left() + bar.width() / 4, bar.center().y());
-    x.drag(grip, grip + by);
     // A window manager may snap the box to an edge near where it is dropped.
+    constexpr int snap = 20;
+    x.dragWindow(box, grip, grip + by, dropped, snap);
     const auto there = [&] {
-        return (x.frameGeometry(box).topLeft() - dropped).manhattanLength() <= 20;
+        return (x.frameGeometry(box).topLeft() - dropped).manhattanLength() <= snap;
     };
     const auto where = [&] {
         const QPoint at = x.frameGeometry(box).topLeft();

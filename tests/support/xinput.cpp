@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "poll.h"
 #include "xreply.h"
 #include "xserver.h"
 
@@ -17,7 +18,7 @@ void XServer::click(QPoint at)
     xcb_flush(connection_);
 }
 
-void XServer::drag(QPoint from, QPoint to)
+void XServer::dragWindow(xcb_window_t window, QPoint from, QPoint to, QPoint wanted, int slack)
 {
     fakeInput(XCB_MOTION_NOTIFY, 0, from);
     fakeInput(XCB_BUTTON_PRESS, 1);
@@ -29,7 +30,20 @@ void XServer::drag(QPoint from, QPoint to)
         fakeInput(XCB_MOTION_NOTIFY, 0, from + (to - from) * step / steps);
     }
     xcb_flush(connection_);
-    QThread::msleep(20);
+    // Each correction waits for the window to come along, however late the window manager is.
+    QPoint pointer = to;
+    for (int correction = 0; correction < 3; ++correction) {
+        QPoint at;
+        const auto near = [&] {
+            at = frameGeometry(window).topLeft();
+            return (at - wanted).manhattanLength() <= slack;
+        };
+        if (Poll(10000, near))
+            break;
+        pointer += wanted - at;
+        fakeInput(XCB_MOTION_NOTIFY, 0, pointer);
+        xcb_flush(connection_);
+    }
     fakeInput(XCB_BUTTON_RELEASE, 1);
     xcb_flush(connection_);
 }

@@ -119,9 +119,12 @@ public:
     // Input as a user gives it, through XTEST. Without a window manager the keyboard goes
     // to the window that the program activated, or else to the one under the pointer.
     void click(QPoint at);
-    // Presses the first button at from and lets it go at to, moving there in steps as a hand
-    // does: a drag.
-    void drag(QPoint from, QPoint to);
+    // Drags a window by its title bar as a hand does: presses the first button at from,
+    // moves to to in steps, and follows the window on until its frame is within slack of
+    // wanted, then lets go. awesome starts a move from where the pointer is when it reads the
+    // press, on a busy machine a few steps into the drag, and the window then lags the
+    // pointer by those steps.
+    void dragWindow(xcb_window_t window, QPoint from, QPoint to, QPoint wanted, int slack);
     // Presses the keys in order and releases them in reverse, as a user types a key or a
     // chord such as Alt+F4; the focused window gets them.
     void pressKeys(std::initializer_list<xcb_keysym_t> keysyms);
