@@ -4,20 +4,17 @@
 
 #include "forms/private/desktop.h"
 
+#include "forms/private/titlebar.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLayout>
 #include <QLibraryInfo>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
-#include <QToolButton>
 #include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
@@ -322,68 +319,10 @@ void LetFocusArrive(QWidget& window)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-namespace {
-
-const QString titleBarName = QStringLiteral("titleBar");
-
-// The caption and a close button across the top of a window without a frame. The caption is
-// painted, not a label: the window's text stays its only label.
-class TitleBar : public QWidget
-{
-public:
-    explicit TitleBar(QWidget& window) : QWidget(&window)
-    {
-        setObjectName(titleBarName);
-        setAutoFillBackground(true);
-        setBackgroundRole(QPalette::Midlight);
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(2, 2, 2, 2);
-        auto* close = new QToolButton(this);
-        close->setAutoRaise(true);
-        close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
-        close->setAccessibleName(QStringLiteral("关闭"));
-        close->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(close, &QToolButton::clicked, &window, &QWidget::close);
-        row->addStretch();
-        row->addWidget(close);
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::WindowTitleChange)
-            update();
-        else if (e->type() == QEvent::Resize)
-            setGeometry(0, 0, window()->width(), sizeHint().height());
-        return false;
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const int room = width() - 2 * height();
-        painter.drawText(rect(), Qt::AlignCenter,
-                         fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, room));
-    }
-
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && window()->windowHandle())
-            window()->windowHandle()->startSystemMove();
-    }
-};
-
-} // namespace
-
 void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner)
 {
     if (!OnWayland() || !owner || !owner->windowHandle() ||
-        owner->windowHandle()->frameMargins().isNull() ||
-        window.findChild<QWidget*>(titleBarName, Qt::FindDirectChildrenOnly))
+        owner->windowHandle()->frameMargins().isNull() || TitleBar::On(window))
         return;
     // setWindowFlags left the flag unset on the box, created and hidden (Qt 6.4.2): the widget
     // and its native window are told directly, before the window is first shown.
