@@ -303,6 +303,24 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide)
     hide();
 }
 
+void CreateWaitingForEveryFrame(QWidget& window)
+{
+    if (!OnWayland() || QLibraryInfo::version() >= QVersionNumber(6, 4, 3)) {
+        window.winId();
+        return;
+    }
+    // Qt reads it when it makes a native window; 0 sets no limit.
+    const char* name = "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT";
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    qputenv(name, "0");
+    window.winId();
+    if (wasSet)
+        qputenv(name, was);
+    else
+        qunsetenv(name);
+}
+
 void LetFocusArrive(QWidget& window)
 {
     QWindow* handle = window.windowHandle();

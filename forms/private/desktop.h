@@ -171,6 +171,17 @@ void LetFocusArrive(QWidget& window);
 // multithread access" (in 6.4.3 as 551a788f), https://bugs.kde.org/450003.
 void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 
+// Qt 6.4.2's Wayland plugin takes a window for hidden when the compositor answers its frame
+// callback after 100 ms, and for shown again when the answer comes; an update asked for
+// meanwhile it then never gives (QWaylandWindow::doHandleFrameCallback delivers only to a
+// window that was shown). A box that waits for its updates before it hides (HideBetweenFrames)
+// got none, and hid at that wait's limit, 5 s after its OK. Call instead of winId(): makes the
+// window's native window with no such limit, so that it waits for the answer however late.
+// Seen with Qt 6.4.2 under weston 10 on 2 busy cores, in 3 of 18 runs of tst_messageowner;
+// tst_messageowner (hidesOnlyOnceTheFrameThreadHasLetGo, answered after Qt's limit). Still so
+// in qtwayland 6.8; only where HideBetweenFrames waits is the limit lifted.
+void CreateWaitingForEveryFrame(QWidget& window);
+
 // Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default
 // queue may quit between the main thread's wl_display_prepare_read for it and its poll, and
 // then never cancels that read; its second reader thread, the one of the frame callbacks,

@@ -12,7 +12,7 @@
 WindowGuard::WindowGuard(QWidget& window, std::function<QSize()> size)
     : window_(window), size_(std::move(size))
 {
-    window.winId();
+    Desktop::CreateWaitingForEveryFrame(window);
     // An explicit size and place: Qt sizes a window to its hint when it first shows it, and
     // a dialog centres itself on its parent.
     window.setGeometry(window.geometry());
@@ -38,6 +38,8 @@ void WindowGuard::AttachToOwner()
 
 void WindowGuard::PrepareToOpen()
 {
+    // Where Qt let the native window go since, it is made again here, with no limit either.
+    Desktop::CreateWaitingForEveryFrame(window_);
     window_.setWindowState(Qt::WindowNoState);
 }
 

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
@@ -339,8 +340,14 @@ void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
 void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo_data()
 {
     QTest::addColumn<bool>("paintOnFirstUpdate");
-    QTest::newRow("closed right after a redraw") << false;
-    QTest::newRow("painting again once its frame callback is back") << true;
+    // Qt's limit for the compositor's answer to a frame callback, in ms; empty for its own.
+    QTest::addColumn<QByteArray>("frameCallbackLimit");
+    QTest::newRow("closed right after a redraw") << false << QByteArray();
+    QTest::newRow("painting again once its frame callback is back") << true << QByteArray();
+    // A compositor that answers after Qt's limit, as a busy one does after 100 ms: Qt took the
+    // box for hidden, for shown again once the answer came, and never gave it the update it
+    // had asked for meanwhile; the box hid 5 s after its OK, with no update given.
+    QTest::newRow("its frame callback answered after Qt's limit") << false << QByteArray("1");
 }
 
 // The guard against Qt 6.4.2 freeing a frame callback twice or a window that its thread of the
@@ -353,6 +360,11 @@ void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo()
     if (!OnWayland() || QLibraryInfo::version() >= QVersionNumber(6, 4, 3))
         QSKIP("only Qt's Wayland plugin before 6.4.3 lets its frame callbacks race a hide");
     QFETCH(bool, paintOnFirstUpdate);
+    QFETCH(QByteArray, frameCallbackLimit);
+    // Qt reads it when it makes the native window of a new box.
+    if (!frameCallbackLimit.isEmpty())
+        qputenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT", frameCallbackLimit);
+    const auto ownLimit = qScopeGuard([] { qunsetenv("QT_WAYLAND_FRAME_CALLBACK_TIMEOUT"); });
     int updatesSincePaint = -1;
     WithBox([&](MessageBox& box) {
         AtHide seen(box, paintOnFirstUpdate);
