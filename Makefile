@@ -43,7 +43,8 @@
 # make web        the program for a browser in build/web/site, built in a Debian unstable
 #                 chroot (as root); the chroot and its Qt are cached
 # make test-web   the site served on 127.0.0.1 and used in every engine Debian has: Chromium
-#                 (desktop, phone, tablet), Firefox ESR and WebKitGTK
+#                 (desktop, phone, tablet), Firefox ESR and WebKitGTK; and as an app on a slow
+#                 phone: its progress, a second start offline, an update, installable
 
 FUZZ_SECONDS ?= 60
 STRESS_REPEAT ?= 5
@@ -257,6 +258,8 @@ web:
 	@tools/install-packages pkg.addquiz.devel
 	web/build-site build/web/site
 
+# Side by side: neither judges a time unless asked.
 test-web: web
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web
-	web/test-site build/web/site
+	web/test-app build/web/site & app=$$!; status=0; \
+	    web/test-site build/web/site || status=1; wait $$app || status=1; exit $$status
