@@ -4,13 +4,14 @@
 
 #include "forms/application.h"
 
+#include "forms/core/exceptions.h"
 #include "forms/dialogs.h"
-#include "forms/exceptions.h"
 #include "forms/form.h"
 #include "forms/private/accessibility.h"
 #include "forms/private/answer.h"
 #include "forms/private/commandline.h"
 #include "forms/private/desktop.h"
+#include "forms/private/dispatch.h"
 #include "forms/private/executablepath.h"
 #include "forms/private/fonts.h"
 #include "forms/private/mainicon.h"
@@ -172,6 +173,11 @@ void TApplication::Shutdown()
 {
     DestroyComponents();
     toolkit_.reset();
+}
+
+void ReportFailure(std::exception_ptr failure) noexcept
+{
+    Application->HandleException(failure);
 }
 
 void TApplication::HandleException(std::exception_ptr failure) noexcept

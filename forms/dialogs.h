@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "forms/private/messageicon.h"
+
 #include <memory>
 #include <string>
 
@@ -14,7 +16,7 @@ class MessageBox;
 class TMessageForm
 {
 public:
-    enum class Icon { None, Stop };
+    using Icon = MessageIcon;
 
     explicit TMessageForm(const std::string& text, Icon icon = Icon::None);
     ~TMessageForm();

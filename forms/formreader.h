@@ -5,7 +5,7 @@
 #pragma once
 
 #include "forms/classes.h"
-#include "forms/exceptions.h"
+#include "forms/core/exceptions.h"
 #include "forms/graphics.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "forms/core/convert.h"
 
-#include "forms/exceptions.h"
+#include "forms/core/exceptions.h"
 
 #include <charconv>
 #include <optional>

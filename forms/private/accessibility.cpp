@@ -27,8 +27,8 @@ class AccessibleMessage : public QAccessibleWidget
 {
 public:
     explicit AccessibleMessage(MessageBox* box)
-        : QAccessibleWidget(box, box->Icon() == TMessageForm::Icon::Stop ? QAccessible::AlertMessage
-                                                                         : QAccessible::Dialog)
+        : QAccessibleWidget(box, box->Icon() == MessageIcon::Stop ? QAccessible::AlertMessage
+                                                                  : QAccessible::Dialog)
     {}
 
     QString text(QAccessible::Text type) const override

@@ -4,9 +4,10 @@
 
 #pragma once
 
-#include "forms/application.h"
-
 #include <exception>
+
+// The application's error report; the application object's file defines it.
+void ReportFailure(std::exception_ptr failure) noexcept;
 
 // Runs an event handler at the border between the toolkit and the program. A failure must
 // not unwind through Qt's frames: it goes to the application's error report here, and the
@@ -17,7 +18,7 @@ template <class Handler> bool Dispatch(Handler&& handler) noexcept
         handler();
         return true;
     } catch (...) {
-        Application->HandleException(std::current_exception());
+        ReportFailure(std::current_exception());
         return false;
     }
 }

@@ -61,7 +61,7 @@ bool Fits(const QString& text, const QFont& font, int width, int height)
 
 } // namespace
 
-MessageBox::MessageBox(TMessageForm::Icon icon)
+MessageBox::MessageBox(MessageIcon icon)
     : QDialog(nullptr, onlyClose), icon_(icon), guard_(*this, [this] { return SizeOnScreen(); })
 {
     setModal(true);
@@ -77,7 +77,7 @@ void MessageBox::BuildLayout()
     // The guard sizes the box, not the layout.
     row->setSizeConstraint(QLayout::SetNoConstraint);
     row->addStretch();
-    if (icon_ == TMessageForm::Icon::Stop) {
+    if (icon_ == MessageIcon::Stop) {
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         iconLabel_ = new QLabel(this);
         iconLabel_->setPixmap(style()
@@ -191,7 +191,7 @@ void MessageBox::showEvent(QShowEvent* e)
 {
     // As a stock error message announces itself: Windows plays the alert sound for it where
     // a screen reader runs. A verdict comes silently, as it did in a stock box without icon.
-    if (icon_ == TMessageForm::Icon::Stop) {
+    if (icon_ == MessageIcon::Stop) {
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "forms/dialogs.h"
+#include "forms/private/messageicon.h"
 #include "forms/private/windowguard.h"
 
 #include <QDialog>
@@ -25,13 +25,13 @@ class QVBoxLayout;
 class MessageBox : public QDialog
 {
 public:
-    explicit MessageBox(TMessageForm::Icon icon);
+    explicit MessageBox(MessageIcon icon);
 
     // Caption and text for the next time it opens; call while it is hidden.
     void SetMessage(const QString& caption, const QString& text);
     // The window it belongs to, or none: it stays above it as its modal dialog.
     void SetOwner(QWidget* owner);
-    TMessageForm::Icon Icon() const { return icon_; }
+    MessageIcon Icon() const { return icon_; }
     // The text as it shows it.
     QString Text() const;
     // What it shows, in reading order: the icon, if any, the text and the row with OK.
@@ -52,7 +52,7 @@ private:
     // Its size for the text on its screen.
     QSize SizeOnScreen() const;
 
-    const TMessageForm::Icon icon_;
+    const MessageIcon icon_;
     QLabel* iconLabel_ = nullptr;
     MessageText* text_ = nullptr;
     QVBoxLayout* column_ = nullptr;

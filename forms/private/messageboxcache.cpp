@@ -19,7 +19,7 @@ MessageBoxCache::~MessageBoxCache()
 }
 
 std::unique_ptr<MessageBox> MessageBoxCache::Take(const QString& caption, const QString& text,
-                                                  TMessageForm::Icon icon)
+                                                  MessageIcon icon)
 {
     // A box is built for its icon, and screen readers read a box with the stop icon as an
     // alert: a box of the other kind is not reused.

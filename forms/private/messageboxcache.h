@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "forms/dialogs.h"
+#include "forms/private/messageicon.h"
 
 #include <QString>
 #include <memory>
@@ -24,7 +24,7 @@ public:
 
     // A hidden box with that icon, caption and text, ready to open.
     static std::unique_ptr<MessageBox> Take(const QString& caption, const QString& text,
-                                            TMessageForm::Icon icon);
+                                            MessageIcon icon);
     // The box of a message that was closed, kept for the next.
     static void Keep(std::unique_ptr<MessageBox> box);
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/bitbtn.h"
-#include "forms/exceptions.h"
+#include "forms/core/exceptions.h"
 #include "forms/form.h"
 #include "forms/private/executablepath.h"
 #include "messageanswerer.h"

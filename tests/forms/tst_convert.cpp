@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "forms/core/convert.h"
-#include "forms/exceptions.h"
+#include "forms/core/exceptions.h"
 #include "says.h"
 #include "testmain.h"
 

@@ -7,7 +7,7 @@
 // check runs over the files named on the command line (the seed corpus, in the test suite).
 
 #include "forms/core/convert.h"
-#include "forms/exceptions.h"
+#include "forms/core/exceptions.h"
 #include "reference_strtoint.h"
 #include "says.h"
 

@@ -4,7 +4,7 @@
 
 #include "forms/application.h"
 #include "forms/core/convert.h"
-#include "forms/exceptions.h"
+#include "forms/core/exceptions.h"
 #include "quiztest.h"
 #include "src/unit1.h"
 
