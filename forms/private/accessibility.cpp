@@ -7,6 +7,7 @@
 #include "forms/private/accessiblefield.h"
 #include "forms/private/desktop.h"
 #include "forms/private/messagebox.h"
+#include "forms/private/pageannouncement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -162,6 +163,7 @@ void DropSelectionReports(QAccessibleEvent* event)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Describe);
+    PreparePageAnnouncements();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installFactory(DescribeNotice);
 #endif
@@ -188,6 +190,7 @@ void WithoutSelectionReports(const std::function<void()>& action)
 
 void Announce(QWidget* source, const QString& text)
 {
+    AnnounceOnPage(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(source, text);
     QAccessible::updateAccessibility(&announcement);

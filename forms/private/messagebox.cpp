@@ -7,6 +7,7 @@
 #include "forms/private/fonts.h"
 #include "forms/private/messagepanels.h"
 #include "forms/private/messagetext.h"
+#include "forms/private/pageannouncement.h"
 
 #include <QAccessible>
 #include <QBoxLayout>
@@ -195,5 +196,7 @@ void MessageBox::showEvent(QShowEvent* e)
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+    // A desktop's screen reader reads the box as it opens; a page's hears it so.
+    AnnounceOnPage(text_->text());
     QDialog::showEvent(e);
 }
