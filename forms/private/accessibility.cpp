@@ -7,7 +7,7 @@
 #include "forms/private/accessiblefield.h"
 #include "forms/private/desktop.h"
 #include "forms/private/messagebox.h"
-#include "forms/private/pageannouncement.h"
+#include "forms/private/pageaccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -163,7 +163,7 @@ void DropSelectionReports(QAccessibleEvent* event)
 void InstallAccessibility()
 {
     QAccessible::installFactory(Describe);
-    PreparePageAnnouncements();
+    PreparePageAccessibility();
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installFactory(DescribeNotice);
 #endif

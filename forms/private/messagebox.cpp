@@ -7,7 +7,7 @@
 #include "forms/private/fonts.h"
 #include "forms/private/messagepanels.h"
 #include "forms/private/messagetext.h"
-#include "forms/private/pageannouncement.h"
+#include "forms/private/pageaccessibility.h"
 
 #include <QAccessible>
 #include <QBoxLayout>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/private/pageannouncement.h"
+#include "forms/private/pageaccessibility.h"
 
 // A desktop has no page: Qt's own events reach its screen reader.
 
-void PreparePageAnnouncements() {}
+void PreparePageAccessibility() {}
 
 void AnnounceOnPage(const QString&) {}
