@@ -302,7 +302,10 @@ void tst_MessageWindows::draggedBoxStaysWhereDropped()
     QString off;
     QVERIFY2(QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience),
              qPrintable(off));
-    // The time a user takes to see the box and reach its title bar.
+    // The time a user takes to see the box and reach its title bar, from when the program has
+    // seen it placed too: a busy machine let it lag behind, and it took the drag for the
+    // window manager's late move, which it undoes.
+    QVERIFY2(x.caughtUp(box, patience), "the program answered no ping");
     QTest::qWait(1000);
     const QRect bar = x.titleBar(box);
     QVERIFY2(bar.height() >= 15, "no title bar to drag the box by");

@@ -7,6 +7,7 @@
 #include "xserver.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -114,6 +115,49 @@ QString XServer::name(xcb_window_t window)
         return {};
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
                              xcb_get_property_value_length(reply.get()));
+}
+
+bool XServer::caughtUp(xcb_window_t window, int timeoutMs)
+{
+    // A mark of this test's own in the ping, which the program sends back whole: the window
+    // manager's pings and answers go by too.
+    static uint32_t pings = 0;
+    const uint32_t mark = 0x61717000u + ++pings;
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t ping = atom("_NET_WM_PING");
+    // Qt sends its answer to those that hear of the root window itself.
+    const uint32_t toRoot = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &toRoot);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = ping;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.data.data32[2] = window;
+    event.data.data32[3] = mark;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+    const bool answered = Poll(timeoutMs, [&] {
+        while (auto* next = xcb_poll_for_event(connection_)) {
+            const auto* message = reinterpret_cast<xcb_client_message_event_t*>(next);
+            const bool answer = (next->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                                message->type == protocols && message->data.data32[0] == ping &&
+                                message->data.data32[3] == mark;
+            std::free(next);
+            if (answer)
+                return true;
+        }
+        return false;
+    });
+    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &none);
+    xcb_flush(connection_);
+    while (auto* left = xcb_poll_for_event(connection_))
+        std::free(left);
+    return answered;
 }
 
 bool XServer::sync()

@@ -115,6 +115,11 @@ public:
     // click: it takes a window that is mapped in turn (WM_STATE on it). Not every window
     // manager answers _NET_REQUEST_FRAME_EXTENTS (KWin does not). False when it took none.
     bool sync();
+    // Waits until the program that owns the window has handled every event sent to it so far:
+    // it answers a _NET_WM_PING, as window managers send it, on the root window (EWMH), in
+    // turn. A busy machine may let a program lag behind what the server shows. False when no
+    // answer came within timeoutMs.
+    bool caughtUp(xcb_window_t window, int timeoutMs);
 
     // Input as a user gives it, through XTEST. Without a window manager the keyboard goes
     // to the window that the program activated, or else to the one under the pointer.
