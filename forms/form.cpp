@@ -8,6 +8,7 @@
 #include "forms/formreader.h"
 #include "forms/private/desktop.h"
 #include "forms/private/qtbridge.h"
+#include "forms/private/waylandhide.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

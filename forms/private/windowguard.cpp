@@ -4,6 +4,8 @@
 
 #include "forms/private/windowguard.h"
 
+#include "forms/private/waylandhide.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
