@@ -81,12 +81,39 @@ bool PageFocusIsNowhere()
 // Each field named as its label names it, and every control of each window that the Tab key
 // reaches in the window's order: the browser's Tab then goes where the window's does, and
 // skips what is hidden.
+// The element that holds a window on the page, with its title bar: Qt names it nothing. A
+// message window is a modal dialog there, named by its caption, as on a desktop; the main
+// window a region named by its caption.
+void NameWindow(const QWidget& window)
+{
+    val screen =
+        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+    if (screen.isNull() || screen["shadowRoot"].isNull())
+        return;
+    val windows =
+        screen["shadowRoot"].call<val>("querySelectorAll", std::string(".qt-decorated-window"));
+    const std::string caption = window.windowTitle().toStdString();
+    const int count = windows["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        val shown = windows[i];
+        val name = shown.call<val>("querySelector", std::string(".window-name"));
+        if (name.isNull() || name["textContent"].as<std::string>() != caption)
+            continue;
+        shown.call<void>("setAttribute", std::string("role"),
+                         std::string(window.isModal() ? "dialog" : "region"));
+        shown.call<void>("setAttribute", std::string("aria-label"), caption);
+        if (window.isModal())
+            shown.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
+    }
+}
+
 void SyncElements()
 {
     const auto elements = Elements();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
+        NameWindow(*window);
         int place = 0;
         QWidget* widget = window;
         do {
