@@ -70,6 +70,9 @@ QMargins FrameOf(const QWidget& window)
 
 // How long after a window has settled a move is still taken for the window manager's.
 constexpr int lateMoveMs = 500;
+// How long after a window shows no user has moved it yet: they have to see it and reach its
+// title bar first.
+constexpr int userReachMs = 1000;
 
 } // namespace
 
@@ -102,6 +105,7 @@ void ScreenCentre::Place(QWidget& window, const QWidget* owner)
         frame = FrameOf(*owner);
     settled_ = false;
     activated_ = window.isActiveWindow();
+    shown_.setRemainingTime(userReachMs);
     Centre(window, frame);
 }
 
@@ -125,7 +129,7 @@ void ScreenCentre::Follow(QWidget& window, const QEvent& e)
         // framed and activated it. A move that soon is the window manager's: a user has to see
         // the box and reach its title bar before dragging it. It is undone once only, so that
         // a window manager that insists keeps its place.
-        if (e.type() == QEvent::Move && !lateMove_.hasExpired() &&
+        if (e.type() == QEvent::Move && !lateMove_.hasExpired() && !shown_.hasExpired() &&
             window.geometry().topLeft() != wanted_.topLeft()) {
             lateMove_ = QDeadlineTimer();
             window.setGeometry(wanted_);

@@ -63,7 +63,9 @@ bool FitIntoFrameOnceShown(QWidget& window, QPoint place);
 // window is (0,617 under the main window), and after its own maximise, which awesome keeps,
 // at 0,21: the move that follows is corrected too. With the cores busy, awesome made that
 // move only after the box had settled, in 8 runs of 10: a move within half a second of
-// settling is undone too, once; a later one is the user's and stays. Checked under openbox
+// settling is undone too, once, if it comes within a second of the window's showing; a later
+// one is the user's and stays: under KWin on busy cores a box was activated, and so settled,
+// only as the user's drag began, which then went back. Checked under openbox
 // 3.6, xfwm4 4.18, KWin 5.27, metacity 3.46, mutter 43 and awesome 4.3 on X11;
 // tst_messagewindows (centred from the first message, a dragged box stays), tst_screencentre.
 class ScreenCentre
@@ -85,6 +87,8 @@ private:
     bool settled_ = true;
     // Expired once the window manager's late move is undone, or once its time is over.
     QDeadlineTimer lateMove_;
+    // Expired once a user may have moved the window.
+    QDeadlineTimer shown_;
 };
 
 // A message window stays in its normal state: openbox 3.6 and KWin 5.27 offer minimise on
