@@ -273,6 +273,12 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
+    // Its place once it has settled: read sooner on a busy machine, it was the window manager's,
+    // 2 pixels off the one the box then took.
+    QString off;
+    QVERIFY2(QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience),
+             qPrintable(off));
+    QVERIFY2(x.caughtUp(box, patience), "the program answered no ping");
     QVERIFY2(x.sync(), "the window manager answered no request after the box came up");
     const QRect before = x.frameGeometry(box);
     x.maximise(box);
