@@ -45,15 +45,26 @@ void PutRegion()
     document["body"].call<void>("appendChild", region);
 }
 
+// Qt's screen on the page, which holds the windows' elements in its shadow root.
+val Screen()
+{
+    return val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
+}
+
+val ShadowRoot()
+{
+    val screen = Screen();
+    return screen.isNull() ? val::null() : screen["shadowRoot"];
+}
+
 // The page's elements of accessible objects, by the object's address, which Qt marks each with.
 std::unordered_map<std::size_t, val> Elements()
 {
     std::unordered_map<std::size_t, val> found;
-    val screen =
-        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    if (screen.isNull() || screen["shadowRoot"].isNull())
+    val root = ShadowRoot();
+    if (root.isNull())
         return found;
-    val elements = screen["shadowRoot"].call<val>("querySelectorAll", std::string("*"));
+    val elements = root.call<val>("querySelectorAll", std::string("*"));
     const int count = elements["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         val element = elements[i];
@@ -70,12 +81,20 @@ val ElementOf(const std::unordered_map<std::size_t, val>& elements, QAccessibleI
     return it == elements.end() ? val::undefined() : it->second;
 }
 
-// Whether the page's keyboard focus is on nothing but the page itself, as before the window's
-// elements are there.
-bool PageFocusIsNowhere()
+// Whether the page's keyboard focus is the windows' to give: on nothing but the page itself,
+// as before the window's elements are there, or on the windows' elements.
+bool PageFocusIsOurs()
 {
-    val focused = val::global("document")["activeElement"];
-    return focused.isNull() || focused.strictlyEquals(val::global("document")["body"]);
+    val document = val::global("document");
+    val focused = document["activeElement"];
+    return focused.isNull() || focused.strictlyEquals(document["body"]) ||
+           focused.strictlyEquals(Screen());
+}
+
+val ShadowFocus()
+{
+    val root = ShadowRoot();
+    return root.isNull() ? val::null() : root["activeElement"];
 }
 
 // Each field named as its label names it, and every control of each window that the Tab key
@@ -86,12 +105,10 @@ bool PageFocusIsNowhere()
 // window a region named by its caption.
 void NameWindow(const QWidget& window)
 {
-    val screen =
-        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    if (screen.isNull() || screen["shadowRoot"].isNull())
+    val root = ShadowRoot();
+    if (root.isNull())
         return;
-    val windows =
-        screen["shadowRoot"].call<val>("querySelectorAll", std::string(".qt-decorated-window"));
+    val windows = root.call<val>("querySelectorAll", std::string(".qt-decorated-window"));
     const std::string caption = window.windowTitle().toStdString();
     const int count = windows["length"].as<int>();
     for (int i = 0; i < count; ++i) {
@@ -105,6 +122,17 @@ void NameWindow(const QWidget& window)
         if (window.isModal())
             shown.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
     }
+}
+
+// The control that has the window's keyboard focus. A box opened again while the page's focus
+// is in the main window is activated by Qt's platform, then left inactive as the page's focus
+// stays where it was: then the open box's control that would have it.
+QWidget* KeyboardWidget()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        return focused;
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal->focusWidget() : nullptr;
 }
 
 void SyncElements()
@@ -137,9 +165,12 @@ void SyncElements()
             const bool reached = widget->isVisible() && widget->isEnabled() &&
                                  (widget->focusPolicy() & Qt::TabFocus);
             element.set("tabIndex", reached ? ++place : -1);
-            // Qt gave the window its focus before the element was there: the page's keys go
-            // where the window's focus is.
-            if (widget == QApplication::focusWidget() && PageFocusIsNowhere())
+            // Qt gives the page's focus to a control only if its element is there when the
+            // control takes the focus, which for a window just shown (c at the start, the
+            // box's button) it is not: the page's keys and its screen reader go where the
+            // window's focus is.
+            if (widget == KeyboardWidget() && PageFocusIsOurs() &&
+                !ShadowFocus().strictlyEquals(element))
                 element.call<void>("focus");
         } while (widget != window);
     }
@@ -185,12 +216,11 @@ void SyncAfterQt(QAccessibleEvent* event)
 // window stays what it was (Chromium's first paint came 5% later with them on from the start).
 void TurnOnPageElements()
 {
-    val screen =
-        val::global("document").call<val>("getElementById", std::string("qt-shadow-container"));
-    if (screen.isNull() || screen["shadowRoot"].isNull())
+    val root = ShadowRoot();
+    if (root.isNull())
         return;
-    val buttons = screen["shadowRoot"].call<val>(
-        "querySelectorAll", std::string("button.hidden-visually-read-by-screen-reader"));
+    val buttons = root.call<val>("querySelectorAll",
+                                 std::string("button.hidden-visually-read-by-screen-reader"));
     const int count = buttons["length"].as<int>();
     for (int i = 0; i < count; ++i)
         buttons[i].call<void>("click");
