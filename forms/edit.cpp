@@ -6,126 +6,28 @@
 
 #include "forms/formreader.h"
 #include "forms/private/accessibility.h"
+#include "forms/private/announcementtemplate.h"
 #include "forms/private/dispatch.h"
+#include "forms/private/filteredlineedit.h"
 #include "forms/private/fonts.h"
 #include "forms/private/qtbridge.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QFocusEvent>
-#include <QInputMethod>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QGuiApplication>
 #include <limits>
 
-namespace {
-
-// The characters a keystroke types, as a desktop edit field sees them: printable text,
-// Backspace, Enter, Escape and Ctrl+letter. Empty for keys that only edit or move (Delete,
-// arrows, Home, function keys) and for Alt chords, which are shortcuts rather than typing.
-// Derived from the key, not the text: X11 gives Delete the text "\x7f", and synthetic
-// events give Ctrl+V a plain "v".
-std::u32string TypedCharacters(const QKeyEvent& event)
-{
-    const auto modifiers = event.modifiers();
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const bool alt = modifiers & Qt::AltModifier;
-    const int key = event.key();
-    if (alt || (modifiers & Qt::MetaModifier))
-        return {};
-    switch (key) {
-    case Qt::Key_Backspace:
-        return {ctrl ? U'\x7f' : U'\b'};
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return {U'\r'};
-    case Qt::Key_Escape:
-        return {U'\x1b'};
-    default:
-        break;
-    }
-    if (ctrl)
-        return key >= Qt::Key_A && key <= Qt::Key_Z ? std::u32string{char32_t(key - Qt::Key_A + 1)}
-                                                    : std::u32string{};
-    std::u32string typed;
-    for (char32_t c : event.text().toUcs4())
-        if (c >= 32 && c != 0x7f)
-            typed += c;
-    return typed;
-}
-
-} // namespace
-
-class EditWidget : public QLineEdit
+class EditWidget : public FilteredLineEdit
 {
 public:
-    explicit EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
+    explicit EditWidget(TEdit& owner, QWidget* parent)
+        : FilteredLineEdit([&owner](char32_t& key) { return owner.KeyPress(key); }, parent)
     {
         // No length limit: Qt's default stops at 32767 characters.
         setMaxLength(std::numeric_limits<int>::max());
     }
 
 protected:
-    bool event(QEvent* e) override
-    {
-        // Claim typing keys before any shortcut can, so each of them reaches the filter.
-        if (e->type() == QEvent::ShortcutOverride &&
-            !TypedCharacters(static_cast<QKeyEvent&>(*e)).empty()) {
-            e->accept();
-            return true;
-        }
-        return QLineEdit::event(e);
-    }
-
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        const auto typed = TypedCharacters(*e);
-        if (typed.empty()) {
-            if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
-                e->ignore();
-            else
-                QLineEdit::keyPressEvent(e);
-            return;
-        }
-        e->accept();
-        if (typed.size() == 1) {
-            // One character left as it was: Qt's own editing does the rest (Backspace,
-            // Ctrl+V and replacing the selection included).
-            char32_t key = typed[0];
-            if (!owner_.KeyPress(key) || key == 0)
-                return;
-            if (key == typed[0])
-                QLineEdit::keyPressEvent(e);
-            else
-                insert(QString::fromUcs4(&key, 1));
-            return;
-        }
-        TypeEach(typed);
-    }
-
-    void inputMethodEvent(QInputMethodEvent* e) override
-    {
-        if (e->commitString().isEmpty()) {
-            QLineEdit::inputMethodEvent(e);
-            return;
-        }
-        // Close the composition (and remove the text it replaces), type the committed
-        // characters one by one as if keyed in, then show the new composition.
-        QInputMethodEvent close;
-        close.setCommitString(QString(), e->replacementStart(), e->replacementLength());
-        QLineEdit::inputMethodEvent(&close);
-        // A commit with nothing composed after it ends the composition: the input method
-        // forgets it before a handler can open a message. IBus keeps the text it commits until
-        // this event returns, and commits it again when the message takes the focus, which
-        // would refuse it again, without end.
-        if (e->preeditString().isEmpty())
-            QGuiApplication::inputMethod()->reset();
-        TypeEach(e->commitString().toStdU32String());
-        QInputMethodEvent preedit(e->preeditString(), e->attributes());
-        QLineEdit::inputMethodEvent(&preedit);
-    }
-
     // Qt clears the selection of the field left before it reports the new focus, and Orca
     // says "文本已取消选中" before the new name. Nobody needs to hear of it: the field is left.
     void focusOutEvent(QFocusEvent* e) override
@@ -149,18 +51,6 @@ protected:
         QMetaObject::invokeMethod(
             this, [this] { ReportSelection(this); }, Qt::QueuedConnection);
     }
-
-private:
-    void TypeEach(const std::u32string& characters)
-    {
-        for (char32_t c : characters) {
-            char32_t key = c;
-            if (owner_.KeyPress(key) && key != 0)
-                insert(QString::fromUcs4(&key, 1));
-        }
-    }
-
-    TEdit& owner_;
 };
 
 namespace {
@@ -182,6 +72,8 @@ EditWidget* NewEditWidget(TEdit& owner, QWidget* parent)
 TEdit::TEdit(TComponent* Owner, TControl* Parent)
     : TWinControl(Owner, Parent, NewEditWidget(*this, Parent ? Parent->Handle() : nullptr))
 {}
+
+TEdit::~TEdit() = default;
 
 EditWidget& TEdit::Widget() const
 {
@@ -206,12 +98,8 @@ void TEdit::SetText(const std::string& text)
 
 QString TEdit::Announcement() const
 {
-    if (!announceAs_.empty()) {
-        QString said;
-        for (const auto& [text, edit] : announceAs_)
-            said += ToQString(text) + (edit ? edit->Widget().text() : QString());
-        return said;
-    }
+    if (announceAs_)
+        return announceAs_->Said();
     if (!announceChanges_)
         return {};
     auto* described = QAccessible::queryAccessibleInterface(&Widget());
@@ -243,26 +131,18 @@ void TEdit::ReadInputHint(const TPropertyReader& p)
 
 void TEdit::ReadAnnounceAs(const TPropertyReader& p)
 {
-    const std::string text = p.String();
-    announceAs_.clear();
-    std::string::size_type from = 0;
-    while (from <= text.size()) {
-        const auto open = text.find('{', from);
-        const auto close = open == text.npos ? text.npos : text.find('}', open);
-        if (open != text.npos && close == text.npos)
-            p.Fail("expected } after {");
-        if (open == text.npos) {
-            announceAs_.emplace_back(text.substr(from), nullptr);
-            break;
-        }
-        announceAs_.emplace_back(text.substr(from, open - from), nullptr);
-        const auto piece = announceAs_.size() - 1;
-        p.Control(text.substr(open + 1, close - open - 1), [this, piece](TControl* control) {
-            announceAs_[piece].second = dynamic_cast<TEdit*>(control);
-            return announceAs_[piece].second != nullptr;
+    if (!announceAs_)
+        announceAs_ = std::make_unique<AnnouncementTemplate>();
+    if (!announceAs_->Read(p.String()))
+        p.Fail("expected } after {");
+    const auto& names = announceAs_->FieldNames();
+    for (std::size_t place = 0; place < names.size(); ++place)
+        p.Control(names[place], [this, place](TControl* control) {
+            auto* edit = dynamic_cast<TEdit*>(control);
+            if (edit)
+                announceAs_->Bind(place, edit->Widget());
+            return edit != nullptr;
         });
-        from = close + 1;
-    }
 }
 
 bool TEdit::ReadProperty(const TPropertyReader& p)

@@ -6,10 +6,10 @@
 
 #include "forms/controls.h"
 
+#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+class AnnouncementTemplate;
 class EditWidget;
 class QString;
 
@@ -17,6 +17,7 @@ class TEdit : public TWinControl
 {
 public:
     TEdit(TComponent* Owner, TControl* Parent);
+    ~TEdit() override;
 
     std::string Text() const;
     void SetText(const std::string& text);
@@ -45,7 +46,6 @@ private:
     // the focus is elsewhere is said by screen readers, with the field's name.
     bool announceChanges_ = false;
     // The description's AnnounceAs: such a change is said as this text instead, in which
-    // {Name} stands for the text of the field Name. Read as pieces of plain text, each
-    // followed by a field or by none.
-    std::vector<std::pair<std::string, const TEdit*>> announceAs_;
+    // {Name} stands for the text of the field Name.
+    std::unique_ptr<AnnouncementTemplate> announceAs_;
 };
