@@ -4,7 +4,7 @@
 
 #include "forms/edit.h"
 #include "forms/form.h"
-#include "modifiers.h"
+#include "keystrokes.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -80,30 +80,14 @@ void tst_Edit::keystrokes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("seen");
     QTest::addColumn<QString>("result");
-    // The field holds "12" with the cursor between the digits; the clipboard holds "99".
+    for (const auto& row : SharedKeystrokes())
+        QTest::newRow(row.name) << row.key << row.modifiers << row.text << row.seen << row.kept;
+    // The field holds "12" with the cursor between the digits.
     // clang-format off
-    QTest::newRow("digit")          << Qt::Key_5         << none  << "5"    << "5"    << "152";
-    QTest::newRow("keypad digit")   << Qt::Key_7         << keypad
-                                    << "7"                    << "7"   << "172";
-    QTest::newRow("letter")         << Qt::Key_A         << none  << "a"    << "a"    << "1a2";
-    QTest::newRow("ideograph")      << Qt::Key_unknown   << none  << "三"   << "三"   << "1三2";
     QTest::newRow("beyond 16 bits") << Qt::Key_unknown   << none  << "😀"   << "😀"   << "1😀2";
     QTest::newRow("two characters") << Qt::Key_unknown   << none  << "ab"   << "ab"   << "1ab2";
-    QTest::newRow("Backspace")      << Qt::Key_Backspace << none  << "\b"   << "\b"   << "2";
     QTest::newRow("Ctrl+Backspace") << Qt::Key_Backspace << ctrl  << ""     << "\x7f" << "2";
-    QTest::newRow("Return")         << Qt::Key_Return    << none  << "\r"   << "\r"   << "12";
-    QTest::newRow("keypad Enter")   << Qt::Key_Enter     << keypad
-                                    << "\r"                   << "\r"  << "12";
-    QTest::newRow("Escape")         << Qt::Key_Escape    << none  << "\x1b" << "\x1b" << "12";
-    QTest::newRow("Ctrl+A")         << Qt::Key_A         << ctrl  << "\x01" << "\x01" << "12";
-    QTest::newRow("Ctrl+V, plain v from a synthetic event")
-                                    << Qt::Key_V         << ctrl  << "v"    << "\x16" << "1992";
     QTest::newRow("Ctrl+digit")     << Qt::Key_5         << ctrl  << "5"    << ""     << "12";
-    QTest::newRow("Delete with X11's text") << Qt::Key_Delete << none << "\x7f" << "" << "1";
-    QTest::newRow("Left")           << Qt::Key_Left      << none  << ""     << ""     << "12";
-    QTest::newRow("F2")             << Qt::Key_F2        << none  << ""     << ""     << "12";
-    QTest::newRow("Alt+letter")     << Qt::Key_A         << alt
-                                    << "a"                    << ""    << "12";
     QTest::newRow("Meta+letter")    << Qt::Key_A         << meta
                                     << "a"                    << ""    << "12";
     // clang-format on

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "modifiers.h"
+#include "keystrokes.h"
 #include "quiztest.h"
 
 #include <QApplication>
@@ -33,38 +33,21 @@ void tst_AnswerFilter::filterKeys_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("rejected");
+    for (const auto& row : SharedKeystrokes())
+        QTest::newRow(row.name) << row.key << row.modifiers << row.text << row.answer
+                                << row.rejected;
     // The field holds "12" with the cursor between the digits.
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        const QString typed(QChar::fromLatin1(digit));
-        const auto key = Qt::Key(Qt::Key_0 + (digit - '0'));
-        QTest::addRow("digit %c", digit) << key << none << typed << "1" + typed + "2" << false;
-        QTest::addRow("keypad digit %c", digit)
-            << key << keypad << typed << "1" + typed + "2" << false;
-    }
     // clang-format off
     QTest::newRow("slash, just below 0") << Qt::Key_Slash     << none  << "/"    << "" << true;
     QTest::newRow("colon, just above 9") << Qt::Key_Colon     << shift << ":"    << "" << true;
-    QTest::newRow("letter")              << Qt::Key_A         << none  << "a"    << "" << true;
     QTest::newRow("capital")             << Qt::Key_A         << shift << "A"    << "" << true;
     QTest::newRow("space")               << Qt::Key_Space     << none  << " "    << "" << true;
     QTest::newRow("minus")               << Qt::Key_Minus     << none  << "-"    << "" << true;
     QTest::newRow("plus")                << Qt::Key_Plus      << shift << "+"    << "" << true;
-    QTest::newRow("ideograph")           << Qt::Key_unknown   << none  << "三"   << "" << true;
     QTest::newRow("full-width digit")    << Qt::Key_unknown   << none  << "１"   << "" << true;
-    QTest::newRow("Backspace")           << Qt::Key_Backspace << none  << "\b"   << "" << true;
-    QTest::newRow("Return")              << Qt::Key_Return    << none  << "\r"   << "" << true;
-    QTest::newRow("keypad Enter")        << Qt::Key_Enter     << keypad << "\r"  << "" << true;
-    QTest::newRow("Escape")              << Qt::Key_Escape    << none  << "\x1b" << "" << true;
-    QTest::newRow("Ctrl+V")              << Qt::Key_V         << ctrl  << "v"    << "" << true;
-    QTest::newRow("Ctrl+A")              << Qt::Key_A         << ctrl  << "\x01" << "" << true;
     QTest::newRow("Ctrl+C")              << Qt::Key_C         << ctrl  << "\x03" << "" << true;
-    QTest::newRow("Delete")              << Qt::Key_Delete    << none  << "\x7f" << "1"  << false;
-    QTest::newRow("Left")                << Qt::Key_Left      << none  << ""     << "12" << false;
     QTest::newRow("Home")                << Qt::Key_Home      << none  << ""     << "12" << false;
-    QTest::newRow("F2")                  << Qt::Key_F2        << none  << ""     << "12" << false;
     QTest::newRow("Shift alone")         << Qt::Key_Shift     << shift << ""     << "12" << false;
-    QTest::newRow("Alt+letter")          << Qt::Key_A         << alt
-                                         << "a"                    << "12"  << false;
     // clang-format on
 }
 
