@@ -213,7 +213,7 @@ desktops-wayland-build: setup
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.desktops
 	cmake --preset default -B $(desktops_wayland_build) -DADDQUIZ_DESKTOP_TESTS=ON
 	cmake --build $(desktops_wayland_build) --target addquiz weston_seat weston_control fake-input \
-	    tst_messageowner
+	    tst_messageboxandowner
 
 test-desktops-wayland: desktops-wayland-build
 	status=0; for compositor in weston sway kwin gnome; do \

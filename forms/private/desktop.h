@@ -37,13 +37,14 @@ QByteArray PlatformFor(const QByteArray& currentDesktop, const QByteArray& sessi
 
 // Without a window manager Qt activates nothing when a modal window closes, and the caller's
 // next SetFocus would go nowhere. Seen on a bare Xvfb and on the offscreen platform, Qt 6.4;
-// tst_focus, tst_messagewindows (focus back under each window manager).
+// tst_focus, tst_messageboxunderwindowmanagers (focus back under each window manager).
 void ActivateAgain(QWidget* window);
 
 // A top-level window's frame is unknown until the window manager has framed it, and its
 // designed size is the outer one: shrinks the window to fit its frame once that is known.
 // Returns whether it was. Checked under openbox 3.6 (tst_screenfit); the main window comes
-// up framed alike under xfwm4, KWin 5.27, metacity 3.46 and mutter 43 (tst_messagewindows).
+// up framed alike under xfwm4, KWin 5.27, metacity 3.46 and mutter 43
+// (tst_messageboxunderwindowmanagers).
 bool ShrinkIntoFrame(QWidget& window);
 
 // A browser draws the window's frame itself, and Qt knows it only once the window is shown,
@@ -67,7 +68,8 @@ bool FitIntoFrameOnceShown(QWidget& window, QPoint place);
 // one is the user's and stays: under KWin on busy cores a box was activated, and so settled,
 // only as the user's drag began, which then went back. Checked under openbox
 // 3.6, xfwm4 4.18, KWin 5.27, metacity 3.46, mutter 43 and awesome 4.3 on X11;
-// tst_messagewindows (centred from the first message, a dragged box stays), tst_screencentre.
+// tst_messageboxunderwindowmanagers (centred from the first message, a dragged box stays),
+// tst_screencentre.
 class ScreenCentre
 {
 public:
@@ -95,8 +97,9 @@ private:
 // every dialog, and take the main window along, which left the program with no window to
 // click; openbox offers full screen; Qt's own Wayland decoration offers maximise and
 // minimise whatever the window's hints. Call on a window state change: puts the window back
-// to its normal state, and activates it, which KWin leaves undone. tst_messagewindows
-// (minimise rule), tst_messageowner.
+// to its normal state, and activates it, which KWin leaves undone.
+// tst_messageboxunderwindowmanagers (a minimised box), tst_messageboxandowner (maximised, full
+// screen).
 void KeepNormalState(QWidget& window);
 // Whether the window is minimised, maximised or full screen.
 bool OutOfNormalState(const QWidget& window);
@@ -111,7 +114,7 @@ bool OutOfNormalState(const QWidget& window);
 // (AtOwnSize), nothing may move or resize it: a move on its activation did. The message
 // window's guard (windowguard.h) holds to that and is the only one to move it. KeepOwnSize then
 // gives the native window the widget's limits again. Checked under weston 10 with Qt 6.4.2;
-// tst_messageowner (maximised row, under weston).
+// tst_messageboxandowner (maximised row, under weston).
 void FillWhileMaximised(QWidget& window);
 bool AtOwnSize(const QWidget& window);
 void KeepOwnSize(QWidget& window);
@@ -123,15 +126,15 @@ void KeepOwnSize(QWidget& window);
 // where Qt draws the main window's frame, the window goes without Qt's frame and gets a title
 // bar of its own with the caption and a close button; a drag on the bar moves the window as
 // the compositor's move does. Checked under weston 10 and GNOME Shell 43 with Qt 6.4.2;
-// tst_messageowner (close only where Qt frames), check-compositor weston.
+// tst_messageboxandowner (close only where Qt frames), check-compositor weston.
 void OfferOnlyCloseWhereQtFrames(QWidget& window, const QWidget* owner);
 
 // KWin 5.27 on Wayland offers minimise on a message window, and Wayland never tells a client
 // that its window was minimised, so KeepNormalState cannot see it: the box stayed minimised,
 // and its owner, blocked, took no click. Call once for a modal window: whenever its owner
 // becomes active while the window is shown, the window is shown again, raised and activated
-// (xdg-activation on Wayland, which unminimises it). tst_messageowner (owner activated),
-// check-compositor kwin (a minimised box comes back).
+// (xdg-activation on Wayland, which unminimises it). tst_messageboxandowner (returns when the
+// main window is activated), check-compositor kwin (a minimised box comes back).
 void ReturnWhenOwnerActivated(QWidget& window);
 
 // Qt 6.4's xcb plugin asks the window manager to activate a window (_NET_ACTIVE_WINDOW) unless
@@ -143,8 +146,9 @@ void ReturnWhenOwnerActivated(QWidget& window);
 // event_handle_focusin, still so upstream): the main window was named active and the keys
 // went nowhere, in 12 of 512 runs with the cores busy. Call when the window hides: it stops
 // being a transient of its owner until it opens again, so that the owner's activation goes
-// through the window manager. Checked under awesome 4.3 with Qt 6.4.2; tst_messagewindows
-// (focus back in the answer field, under awesome), tst_messageowner.
+// through the window manager. Checked under awesome 4.3 with Qt 6.4.2;
+// tst_messageboxunderwindowmanagers (focus back in the answer field, under awesome),
+// tst_messageboxandowner.
 void LeaveOwnerOnceHidden(QWidget& window);
 
 // Qt 6.4's Wayland plugin can wait for ever in its teardown. Its reader thread of the default

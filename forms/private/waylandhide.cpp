@@ -24,7 +24,7 @@ namespace {
 // compositor that draws the window sends within a frame; the limit is for one that never will,
 // and lies past any delay of a busy machine. It was Qt's own 100 ms: with the compositor
 // descheduled longer, the box hid with its frame callback still on its way, and Qt 6.4.2
-// crashed when the answer came (1 in 32 runs of the closes in tst_messageowner under
+// crashed when the answer came (1 in 32 runs of the closes in tst_messageboxandowner under
 // tools/under-load), or before the focus came, and no window was active.
 constexpr int compositorAnswerLimit = 5000;
 // Updates given since the window last painted before a hide is safe. Qt gives one whatever was

@@ -20,8 +20,8 @@ namespace Desktop {
 // window that was shown). A box that waits for its updates before it hides (HideBetweenFrames)
 // got none, and hid at that wait's limit, 5 s after its OK. Call instead of winId(): makes the
 // window's native window with no such limit, so that it waits for the answer however late.
-// Seen with Qt 6.4.2 under weston 10 on 2 busy cores, in 3 of 18 runs of tst_messageowner;
-// tst_messageowner (hidesOnlyOnceTheFrameThreadHasLetGo, answered after Qt's limit). Still so
+// Seen with Qt 6.4.2 under weston 10 on 2 busy cores, in 3 of 18 runs of tst_messageboxandowner;
+// tst_messageboxandowner (hidesOnlyOnceTheFrameThreadHasLetGo, answered after Qt's limit). Still so
 // in qtwayland 6.8; only where HideBetweenFrames waits is the limit lifted.
 void CreateWaitingForEveryFrame(QWidget& window);
 
@@ -37,7 +37,7 @@ void CreateWaitingForEveryFrame(QWidget& window);
 // Qt 6.4.2 under weston 10:
 // tst_monkey_wayland crashed so in 12 of 221 runs on a loaded machine, when a box that painted
 // again after its first update hid on the second, and in none of 220 with this;
-// tst_messageowner (hidesOnlyOnceTheFrameThreadHasLetGo), and every Wayland suite fails on
+// tst_messageboxandowner (hidesOnlyOnceTheFrameThreadHasLetGo), and every Wayland suite fails on
 // Qt's warning. Upstream: qtwayland commit eaa7c263 "Fix frame sync related to unprotected
 // multithread access" (in 6.4.3 as 551a788f), https://bugs.kde.org/450003.
 void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
@@ -50,7 +50,7 @@ void HideBetweenFrames(QWidget& window, const std::function<void()>& hide);
 // went nowhere until a click. Call before hiding a window: on Wayland it lets the focus that
 // is on its way arrive first, however late a busy machine brings it. Seen with Qt
 // 6.11.2 under weston 16, about once in 300 boxes closed within 10 ms of opening;
-// tst_messageowner (closing as soon as it opens).
+// tst_messageboxandowner (closing as soon as it opens).
 void LetFocusArrive(QWidget& window);
 
 } // namespace Desktop

@@ -20,7 +20,7 @@ class QWidget;
 // at its size, centred. The window keeps only its layout and its content, and asks the
 // guard to open it. Any other move or resize of the window (resize, setFixedSize, move, a
 // layout that sizes its window) is a fault: it is reported as a warning, which
-// tst_messageowner fails on.
+// tst_messageboxandowner fails on.
 class WindowGuard : public QObject
 {
 public:

@@ -99,8 +99,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &window_ && event->type() == QEvent::WindowStateChange) {
-            for (Qt::WindowState state :
-                 {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen})
+            for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen})
                 if (window_.windowState() & state)
                     states << state;
         }
@@ -141,19 +140,20 @@ bool OnWayland()
 
 } // namespace
 
-// The message window as a dialog of the main window, on the platform the test runs
-// on (offscreen, and Wayland under a headless weston): its parent, and what the user can do
-// to it through the window system's own buttons.
-class tst_MessageOwner : public QObject
+// The message window as a dialog of the main window, in the program's own process, on the
+// platform the test runs on (offscreen, and Wayland under a headless weston): how it comes
+// back to its owner, what Qt's own frame lets the user do to it, and how it hides. The box
+// by itself: tst_messagebox; the real program under each X11 window manager, where whom the
+// box belongs to and a minimise are checked: tst_messageboxunderwindowmanagers.
+class tst_MessageBoxAndOwner : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void init();
-    void belongsToTheMainWindow();
     void offersOnlyCloseWhereQtFrames();
-    void minimisedBoxComesBackWhenTheMainWindowIsClicked();
+    void returnsWhenTheMainWindowIsActivated();
     void maximisedBoxComesBackAsItWas_data();
     void maximisedBoxComesBackAsItWas();
     void closingRightAfterARedrawDoesNotCrash();
@@ -169,7 +169,7 @@ private:
     QWidget* window = nullptr;
 };
 
-void tst_MessageOwner::initTestCase()
+void tst_MessageBoxAndOwner::initTestCase()
 {
     // The first form is the main window; the application object owns it.
     auto* form = new TForm(Application);
@@ -179,7 +179,7 @@ void tst_MessageOwner::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
-void tst_MessageOwner::init()
+void tst_MessageBoxAndOwner::init()
 {
     // Moved or resized at the compositor's size, a box ended the program under weston: only
     // its guard may move or resize it.
@@ -187,20 +187,9 @@ void tst_MessageOwner::init()
     FailWhenAHeldWindowIsDestroyed();
 }
 
-void tst_MessageOwner::belongsToTheMainWindow()
-{
-    QWindow* parent = nullptr;
-    WithBox([&](MessageBox& box) {
-        parent = box.windowHandle()->transientParent();
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
-    QCOMPARE(parent, window->windowHandle());
-    QTRY_COMPARE(QApplication::activeWindow(), window);
-}
-
 // Qt's own frame, where the compositor draws none (weston), offered minimise and maximise on
 // the box: the box has a title bar of its own instead, with a close button alone.
-void tst_MessageOwner::offersOnlyCloseWhereQtFrames()
+void tst_MessageBoxAndOwner::offersOnlyCloseWhereQtFrames()
 {
     if (!QGuiApplication::platformName().startsWith("wayland") ||
         window->windowHandle()->frameMargins().isNull())
@@ -228,8 +217,9 @@ void tst_MessageOwner::offersOnlyCloseWhereQtFrames()
 }
 
 // On KWin's Wayland a minimised box stayed away, and the main window, blocked under it, took
-// no click: the program looked dead. The compositor activates the main window on that click.
-void tst_MessageOwner::minimisedBoxComesBackWhenTheMainWindowIsClicked()
+// no click: the program looked dead. Wayland tells no client of a minimise; the compositor
+// activates the main window on that click, and the box comes back then.
+void tst_MessageBoxAndOwner::returnsWhenTheMainWindowIsActivated()
 {
     QList<QWindow*> focused;
     const QMetaObject::Connection watch = connect(qGuiApp, &QGuiApplication::focusWindowChanged,
@@ -251,21 +241,20 @@ void tst_MessageOwner::minimisedBoxComesBackWhenTheMainWindowIsClicked()
     QTRY_COMPARE(QApplication::activeWindow(), window);
 }
 
-void tst_MessageOwner::maximisedBoxComesBackAsItWas_data()
+void tst_MessageBoxAndOwner::maximisedBoxComesBackAsItWas_data()
 {
     QTest::addColumn<Qt::WindowState>("state");
-    // What Qt's own Wayland decoration does on its buttons, whatever the window's hints.
+    // What Qt's own Wayland decoration does on its buttons, whatever the window's hints. Its
+    // minimise Wayland tells no client: a minimised box is checked under the X11 window
+    // managers (tst_messageboxunderwindowmanagers).
     QTest::newRow("maximised") << Qt::WindowMaximized;
-    QTest::newRow("minimised") << Qt::WindowMinimized;
     QTest::newRow("full screen") << Qt::WindowFullScreen;
 }
 
 // A maximised box kept for the next message ended the program under weston.
-void tst_MessageOwner::maximisedBoxComesBackAsItWas()
+void tst_MessageBoxAndOwner::maximisedBoxComesBackAsItWas()
 {
     QFETCH(Qt::WindowState, state);
-    if (OnWayland() && state == Qt::WindowMinimized)
-        QSKIP("xdg-shell has no minimised state: the compositor tells the box nothing of it");
     QSize before;
     bool left = false;
     bool back = false;
@@ -302,7 +291,7 @@ void tst_MessageOwner::maximisedBoxComesBackAsItWas()
 // Qt 6.4.2 on Wayland freed a box's frame callback twice when the box closed just as the
 // compositor answered it, and the program aborted, about once in 5,000 closes. The long run
 // of the Wayland desktops closes many more (ADDQUIZ_CLOSES).
-void tst_MessageOwner::closingRightAfterARedrawDoesNotCrash()
+void tst_MessageBoxAndOwner::closingRightAfterARedrawDoesNotCrash()
 {
     const int closes = qEnvironmentVariableIsSet("ADDQUIZ_CLOSES")
                            ? qEnvironmentVariableIntValue("ADDQUIZ_CLOSES")
@@ -322,7 +311,7 @@ void tst_MessageOwner::closingRightAfterARedrawDoesNotCrash()
 // made it the focus window, a box left no window active once the main window had the
 // keyboard back: keys went nowhere until a click. Each close here comes a little later after
 // the box opens, so that some fall in that gap.
-void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
+void tst_MessageBoxAndOwner::closingAsSoonAsItOpensGivesTheKeysBack()
 {
     for (int i = 0; i < 400; ++i) {
         WithBox([&](MessageBox& box) {
@@ -337,7 +326,7 @@ void tst_MessageOwner::closingAsSoonAsItOpensGivesTheKeysBack()
     }
 }
 
-void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo_data()
+void tst_MessageBoxAndOwner::hidesOnlyOnceTheFrameThreadHasLetGo_data()
 {
     QTest::addColumn<bool>("paintOnFirstUpdate");
     // Qt's limit for the compositor's answer to a frame callback, in ms; empty for its own.
@@ -355,7 +344,7 @@ void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo_data()
 // last painted, the last of them once that thread has let go. The monkey crashed when a box
 // that painted again after its first update hid on the second. Too rare for the closes above
 // to show in a short run.
-void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo()
+void tst_MessageBoxAndOwner::hidesOnlyOnceTheFrameThreadHasLetGo()
 {
     if (!OnWayland() || QLibraryInfo::version() >= QVersionNumber(6, 4, 3))
         QSKIP("only Qt's Wayland plugin before 6.4.3 lets its frame callbacks race a hide");
@@ -382,7 +371,7 @@ void tst_MessageOwner::hidesOnlyOnceTheFrameThreadHasLetGo()
 // it is exposed, before the focus that the compositor gives it has arrived, it hides only once
 // the focus is there. With Qt before 6.4.3 the focus also arrives while the box waits for its
 // frame (the guard above), so only a later Qt shows a box that does not wait.
-void tst_MessageOwner::hidesOnlyOnceItHasTheFocus()
+void tst_MessageBoxAndOwner::hidesOnlyOnceItHasTheFocus()
 {
     if (!OnWayland())
         QSKIP("only on Wayland does the focus reach Qt a round trip after the window system's");
@@ -405,7 +394,7 @@ void tst_MessageOwner::hidesOnlyOnceItHasTheFocus()
 // activates has Qt's focus window among its transients. A closed box that Qt still took for
 // the focus window made the main window's activation do so, and awesome then left the keys on
 // no window. A hidden box is no transient of the main window; shown again, it is.
-void tst_MessageOwner::closedBoxLeavesTheMainWindowToTheWindowManager()
+void tst_MessageBoxAndOwner::closedBoxLeavesTheMainWindowToTheWindowManager()
 {
     MessageBox box(TMessageForm::Icon::None);
     box.SetMessage("addquiz", "答对了");
@@ -423,7 +412,7 @@ void tst_MessageOwner::closedBoxLeavesTheMainWindowToTheWindowManager()
     }
 }
 
-void tst_MessageOwner::changePastItsGuardIsReported_data()
+void tst_MessageBoxAndOwner::changePastItsGuardIsReported_data()
 {
     QTest::addColumn<bool>("open");
     QTest::addColumn<bool>("move");
@@ -435,7 +424,7 @@ void tst_MessageOwner::changePastItsGuardIsReported_data()
 
 // What the tests above fail on: a move or resize of the box that its guard did not make, as
 // a new message's box is made ready or while it is open.
-void tst_MessageOwner::changePastItsGuardIsReported()
+void tst_MessageBoxAndOwner::changePastItsGuardIsReported()
 {
     QFETCH(bool, open);
     QFETCH(bool, move);
@@ -461,5 +450,5 @@ void tst_MessageOwner::changePastItsGuardIsReported()
     box.hide();
 }
 
-FORMS_TEST_MAIN(tst_MessageOwner)
-#include "tst_messageowner.moc"
+FORMS_TEST_MAIN(tst_MessageBoxAndOwner)
+#include "tst_messageboxandowner.moc"

@@ -121,9 +121,11 @@ QString Describe(const Seen& seen)
 
 } // namespace
 
-// The message window and the error report on screen, at the scale that QT_SCALE_FACTOR sets:
-// what they show, how they are laid out, and that a key closes them.
-class tst_MessageForm : public QObject
+// The message window by itself, with no main window, and the error report, on screen at the
+// scale that QT_SCALE_FACTOR sets: what they show, how they are laid out, and that a key
+// closes them. With its main window: tst_messageboxandowner; under each X11 window manager:
+// tst_messageboxunderwindowmanagers.
+class tst_MessageBox : public QObject
 {
     Q_OBJECT
 
@@ -148,13 +150,13 @@ private slots:
     void keepsItsSize();
 };
 
-void tst_MessageForm::init()
+void tst_MessageBox::init()
 {
     // Only the box's guard may move or resize it.
     QTest::failOnWarning(QRegularExpression("past its guard"));
 }
 
-void tst_MessageForm::wideEnoughForTheCaption_data()
+void tst_MessageBox::wideEnoughForTheCaption_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("verdict, right") << Says::right;
@@ -163,7 +165,7 @@ void tst_MessageForm::wideEnoughForTheCaption_data()
     QTest::newRow("error report") << Says::notANumber("x");
 }
 
-void tst_MessageForm::wideEnoughForTheCaption()
+void tst_MessageBox::wideEnoughForTheCaption()
 {
     QFETCH(QString, text);
     const Seen seen = Show(text, TMessageForm::Icon::None);
@@ -173,7 +175,7 @@ void tst_MessageForm::wideEnoughForTheCaption()
 
 // The caption is the executable's name, which a user may make long: the box was as wide as
 // its text needs, and the window manager cut the caption.
-void tst_MessageForm::wideEnoughForALongCaption()
+void tst_MessageBox::wideEnoughForALongCaption()
 {
     const auto widthWith = [](const QString& caption) {
         MessageBox box(TMessageForm::Icon::None);
@@ -197,7 +199,7 @@ void tst_MessageForm::wideEnoughForALongCaption()
                             .arg(shortCaption)));
 }
 
-void tst_MessageForm::everyCharacterShownInsideTheBox_data()
+void tst_MessageBox::everyCharacterShownInsideTheBox_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("whole");
@@ -209,7 +211,7 @@ void tst_MessageForm::everyCharacterShownInsideTheBox_data()
     QTest::newRow("ideographs, no spaces") << QString(300, QChar(0x4E09)) << true;
 }
 
-void tst_MessageForm::everyCharacterShownInsideTheBox()
+void tst_MessageBox::everyCharacterShownInsideTheBox()
 {
     QFETCH(QString, text);
     QFETCH(bool, whole);
@@ -231,7 +233,7 @@ void tst_MessageForm::everyCharacterShownInsideTheBox()
     QCOMPARE(seen.text, shortened);
 }
 
-void tst_MessageForm::evenMarginsAndOkCentred_data()
+void tst_MessageBox::evenMarginsAndOkCentred_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stop");
@@ -242,7 +244,7 @@ void tst_MessageForm::evenMarginsAndOkCentred_data()
     QTest::newRow("wide message") << QString(120, '7') << false;
 }
 
-void tst_MessageForm::evenMarginsAndOkCentred()
+void tst_MessageBox::evenMarginsAndOkCentred()
 {
     QFETCH(QString, text);
     QFETCH(bool, stop);
@@ -256,14 +258,14 @@ void tst_MessageForm::evenMarginsAndOkCentred()
     QVERIFY2(qAbs(seen.ok.center().x() - seen.ink.center().x()) <= 3, qPrintable(why));
 }
 
-void tst_MessageForm::oneButtonReadingOk()
+void tst_MessageBox::oneButtonReadingOk()
 {
     // Qt's own words are Chinese; the box's button keeps its name.
     const Seen seen = Show(Says::wrong, TMessageForm::Icon::None);
     QCOMPARE(seen.buttons, QStringList{"OK"});
 }
 
-void tst_MessageForm::showsTextAsWritten_data()
+void tst_MessageBox::showsTextAsWritten_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("plain") << Says::right;
@@ -273,19 +275,19 @@ void tst_MessageForm::showsTextAsWritten_data()
     QTest::newRow("a document") << "<!DOCTYPE html><p>7</p>";
 }
 
-void tst_MessageForm::showsTextAsWritten()
+void tst_MessageBox::showsTextAsWritten()
 {
     QFETCH(QString, text);
     MessageAnswerer answerer;
     ShowMessage(text.toStdString());
     QCOMPARE(answerer.texts(), QStringList{text});
     const auto& shown = answerer.shown.front();
-    QCOMPARE(shown.caption, "tst_messageform");
+    QCOMPARE(shown.caption, "tst_messagebox");
     QCOMPARE(shown.icon, TMessageForm::Icon::None);
     QCOMPARE(shown.buttonCount, 1);
 }
 
-void tst_MessageForm::keyClosesIt_data()
+void tst_MessageBox::keyClosesIt_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::newRow("Enter") << Qt::Key_Return;
@@ -293,7 +295,7 @@ void tst_MessageForm::keyClosesIt_data()
     QTest::newRow("Escape") << Qt::Key_Escape;
 }
 
-void tst_MessageForm::keyClosesIt()
+void tst_MessageBox::keyClosesIt()
 {
     QFETCH(Qt::Key, key);
     MessageAnswerer answerer{key};
@@ -302,7 +304,7 @@ void tst_MessageForm::keyClosesIt()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void tst_MessageForm::errorReportHasTheStopIcon()
+void tst_MessageBox::errorReportHasTheStopIcon()
 {
     MessageAnswerer answerer;
     TMessageForm("failed.", TMessageForm::Icon::Stop).ShowModal();
@@ -310,7 +312,7 @@ void tst_MessageForm::errorReportHasTheStopIcon()
     QCOMPARE(answerer.shown.front().icon, TMessageForm::Icon::Stop);
 }
 
-void tst_MessageForm::messageWhileOneIsOpen()
+void tst_MessageBox::messageWhileOneIsOpen()
 {
     // A message raised while one is open, as an error report can be, opens a window of its
     // own above it; the first stays as it was, and the next message shows its own text.
@@ -346,7 +348,7 @@ void tst_MessageForm::messageWhileOneIsOpen()
 }
 
 // Ctrl+C copies the box as Windows' own message boxes copy themselves.
-void tst_MessageForm::copiesTheMessage()
+void tst_MessageBox::copiesTheMessage()
 {
     QGuiApplication::clipboard()->clear();
     QTimer copier;
@@ -363,10 +365,10 @@ void tst_MessageForm::copiesTheMessage()
     ShowMessage(Says::wrong.toStdString());
     const QString line = "---------------------------\n";
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             line + "tst_messageform\n" + line + Says::wrong + "\n" + line + "OK   \n" + line);
+             line + "tst_messagebox\n" + line + Says::wrong + "\n" + line + "OK   \n" + line);
 }
 
-void tst_MessageForm::keepsItsSize_data()
+void tst_MessageBox::keepsItsSize_data()
 {
     QTest::addColumn<QEvent::Type>("event");
     QTest::newRow("layout request") << QEvent::LayoutRequest;
@@ -375,7 +377,7 @@ void tst_MessageForm::keepsItsSize_data()
 
 // The box lays itself out in the size its guard gave it: neither a new layout nor a new style
 // sizes it otherwise, or shows Qt's own labels.
-void tst_MessageForm::keepsItsSize()
+void tst_MessageBox::keepsItsSize()
 {
     QFETCH(QEvent::Type, event);
     std::unique_ptr<QStyle> style; // the box uses it but does not own it: it goes after the box
@@ -400,6 +402,6 @@ void tst_MessageForm::keepsItsSize()
     QCOMPARE(texts, QStringList{QString(300, QChar('8'))});
 }
 
-FORMS_TEST_MAIN(tst_MessageForm)
+FORMS_TEST_MAIN(tst_MessageBox)
 
-#include "tst_messageform.moc"
+#include "tst_messagebox.moc"

@@ -27,8 +27,9 @@ constexpr char caption[] = "addquiz";
 // The real program under one X11 window manager (ADDQUIZ_WINDOW_MANAGER, openbox when unset),
 // on a display server of the test's own: each message window behaves as a modal dialog of
 // the main window, as the window manager shows it and as a user handles it. Each check starts
-// the program anew.
-class tst_MessageWindows : public QObject
+// the program anew. The box by itself: tst_messagebox; with its main window, in the program's
+// own process and on Wayland: tst_messageboxandowner.
+class tst_MessageBoxUnderWindowManagers : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +45,7 @@ private slots:
     void closeButtonAnswersLikeOk();
     void altF4AnswersLikeOk();
     void minimisedBoxNeverLeavesTheProgramDead();
-    void maximisedBoxComesBackToItsSizeAndPlace();
+    void windowManagersMaximiseLeavesItsSizeAndPlace();
     void draggedBoxStaysWhereDropped();
     void focusBackInTheAnswerField();
     void closingTheMainWindowExitsWithZero();
@@ -63,7 +64,7 @@ private:
     QProcess program;
 };
 
-void tst_MessageWindows::initTestCase()
+void tst_MessageBoxUnderWindowManagers::initTestCase()
 {
     QVERIFY2(x.isRunning(), "Xvfb did not start");
     const QString name = qEnvironmentVariable("ADDQUIZ_WINDOW_MANAGER", "openbox");
@@ -81,7 +82,7 @@ void tst_MessageWindows::initTestCase()
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
-void tst_MessageWindows::init()
+void tst_MessageBoxUnderWindowManagers::init()
 {
     program.start(ADDQUIZ_BINARY, {});
     QVERIFY(program.waitForStarted(5000));
@@ -89,7 +90,7 @@ void tst_MessageWindows::init()
     QVERIFY2(form != XCB_WINDOW_NONE, "the main window did not come up");
 }
 
-void tst_MessageWindows::cleanup()
+void tst_MessageBoxUnderWindowManagers::cleanup()
 {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
@@ -100,23 +101,23 @@ void tst_MessageWindows::cleanup()
         QTest::qWaitFor([&] { return x.findMappedWindow("Form1") == XCB_WINDOW_NONE; }, patience));
 }
 
-xcb_window_t tst_MessageWindows::openBox() const
+xcb_window_t tst_MessageBoxUnderWindowManagers::openBox() const
 {
     return const_cast<XServer&>(x).findMappedWindow(caption);
 }
 
-bool tst_MessageWindows::stackedAbove(xcb_window_t upper, xcb_window_t lower)
+bool tst_MessageBoxUnderWindowManagers::stackedAbove(xcb_window_t upper, xcb_window_t lower)
 {
     const QList<xcb_window_t> order = x.stacking();
     return order.indexOf(upper) > order.indexOf(lower) && order.indexOf(lower) >= 0;
 }
 
-bool tst_MessageWindows::gone(xcb_window_t box)
+bool tst_MessageBoxUnderWindowManagers::gone(xcb_window_t box)
 {
     return QTest::qWaitFor([&] { return openBox() != box; }, patience);
 }
 
-xcb_window_t tst_MessageWindows::openMessage()
+xcb_window_t tst_MessageBoxUnderWindowManagers::openMessage()
 {
     // Keys typed before the main window has the focus go nowhere. awesome names the main window
     // active before it gives it the keyboard.
@@ -140,7 +141,7 @@ xcb_window_t tst_MessageWindows::openMessage()
 }
 
 // Empty when the box's frame stands in the middle of the area the panel leaves.
-QString tst_MessageWindows::offCentre(xcb_window_t box)
+QString tst_MessageBoxUnderWindowManagers::offCentre(xcb_window_t box)
 {
     const QRect frame = x.frameGeometry(box);
     const QRect area = x.workArea();
@@ -162,7 +163,7 @@ QString tst_MessageWindows::offCentre(xcb_window_t box)
         .arg(off.y());
 }
 
-void tst_MessageWindows::centredFromTheFirstMessage()
+void tst_MessageBoxUnderWindowManagers::centredFromTheFirstMessage()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -173,7 +174,7 @@ void tst_MessageWindows::centredFromTheFirstMessage()
     QVERIFY2(centred, qPrintable(off));
 }
 
-void tst_MessageWindows::belongsToTheMainWindow()
+void tst_MessageBoxUnderWindowManagers::belongsToTheMainWindow()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -182,20 +183,20 @@ void tst_MessageWindows::belongsToTheMainWindow()
     const QRect main = x.frameGeometry(form);
     x.click(main.topLeft() + QPoint(main.width() / 2, main.height() - 5));
     QVERIFY2(x.sync(), "the window manager answered no request after the click");
-    // The box puts itself back on top once the main window is activated under it.
+    // The window manager keeps it above the window it is transient for.
     QVERIFY2(QTest::qWaitFor([&] { return stackedAbove(box, form); }, patience),
              "the main window came over the box");
     QCOMPARE(openBox(), box);
 }
 
-void tst_MessageWindows::modal()
+void tst_MessageBoxUnderWindowManagers::modal()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
     QVERIFY(x.atomNames(box, "_NET_WM_STATE").contains("_NET_WM_STATE_MODAL"));
 }
 
-void tst_MessageWindows::captionInATitleBar()
+void tst_MessageBoxUnderWindowManagers::captionInATitleBar()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -208,7 +209,7 @@ void tst_MessageWindows::captionInATitleBar()
     QVERIFY2(inside.width() >= 200, "too narrow for its caption");
 }
 
-void tst_MessageWindows::offersCloseButNeverMaximise()
+void tst_MessageBoxUnderWindowManagers::offersCloseButNeverMaximise()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -220,7 +221,7 @@ void tst_MessageWindows::offersCloseButNeverMaximise()
         QVERIFY2(!actions.contains(offered), qPrintable(actions.join(' ')));
 }
 
-void tst_MessageWindows::closeButtonAnswersLikeOk()
+void tst_MessageBoxUnderWindowManagers::closeButtonAnswersLikeOk()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -229,7 +230,7 @@ void tst_MessageWindows::closeButtonAnswersLikeOk()
     QCOMPARE(program.state(), QProcess::Running);
 }
 
-void tst_MessageWindows::altF4AnswersLikeOk()
+void tst_MessageBoxUnderWindowManagers::altF4AnswersLikeOk()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -240,36 +241,46 @@ void tst_MessageWindows::altF4AnswersLikeOk()
     QCOMPARE(program.state(), QProcess::Running);
 }
 
-// Where the window manager offers minimise on the box, a minimised box comes back at once:
-// a modal box out of sight would leave the main window taking no input.
-void tst_MessageWindows::minimisedBoxNeverLeavesTheProgramDead()
+// Where the window manager offers minimise on the box, a minimised box comes back at once, at
+// its own size: a modal box out of sight would leave the main window taking no input. The box
+// is kept for the next message, which must not come up minimised.
+void tst_MessageBoxUnderWindowManagers::minimisedBoxNeverLeavesTheProgramDead()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
     if (!x.atomNames(box, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_MINIMIZE"))
         QSKIP("this window manager offers no minimise on a message window");
+    const QSize size = x.geometry(box).size();
     x.minimise(box);
     if (!QTest::qWaitFor([&] { return x.iconic(box); }, 2000))
         qInfo("the window manager did not minimise it, or it came back at once");
     const bool back = QTest::qWaitFor(
         [&] {
-            return openBox() == box && !x.iconic(box) && !x.iconic(form) && x.activeWindow() == box;
+            return openBox() == box && !x.iconic(box) && !x.iconic(form) &&
+                   x.activeWindow() == box && x.geometry(box).size() == size;
         },
         patience);
-    QVERIFY2(back, qPrintable(QString("the minimised box stayed out of sight: box %1, main "
-                                      "window %2, %3 active")
+    QVERIFY2(back, qPrintable(QString("the minimised box did not come back as it was: box %1 "
+                                      "at %2x%3 (was %4x%5), main window %6, %7 active")
                                   .arg(x.iconic(box) ? "minimised" : "shown")
+                                  .arg(x.geometry(box).width())
+                                  .arg(x.geometry(box).height())
+                                  .arg(size.width())
+                                  .arg(size.height())
                                   .arg(x.iconic(form) ? "minimised" : "shown")
                                   .arg(x.activeWindow() == box    ? "box"
                                        : x.activeWindow() == form ? "main window"
                                                                   : "neither")));
     x.pressKeys({enter});
     QVERIFY2(gone(box), "the box came back but took no key");
+    QVERIFY2(openMessage() != XCB_WINDOW_NONE, "the next message's box did not come up");
 }
 
 // awesome draws a maximise button on every window, and kept a box maximised by it at its own
-// size, but in the corner of the screen.
-void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
+// size, but in the corner of the screen. The others offer no maximise on the box and refuse
+// one asked for. What the box does when Qt's own frame maximises it, on Wayland:
+// tst_messageboxandowner.
+void tst_MessageBoxUnderWindowManagers::windowManagersMaximiseLeavesItsSizeAndPlace()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -301,7 +312,7 @@ void tst_MessageWindows::maximisedBoxComesBackToItsSizeAndPlace()
 }
 
 // The box undoes the window manager's moves as it places the box, but not a user's.
-void tst_MessageWindows::draggedBoxStaysWhereDropped()
+void tst_MessageBoxUnderWindowManagers::draggedBoxStaysWhereDropped()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -339,7 +350,7 @@ void tst_MessageWindows::draggedBoxStaysWhereDropped()
     QVERIFY2(there(), qPrintable(where()));
 }
 
-void tst_MessageWindows::focusBackInTheAnswerField()
+void tst_MessageBoxUnderWindowManagers::focusBackInTheAnswerField()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
@@ -350,7 +361,7 @@ void tst_MessageWindows::focusBackInTheAnswerField()
     QVERIFY2(openMessage() != XCB_WINDOW_NONE, "Escape after the message brought none");
 }
 
-void tst_MessageWindows::closingTheMainWindowExitsWithZero()
+void tst_MessageBoxUnderWindowManagers::closingTheMainWindowExitsWithZero()
 {
     QTRY_COMPARE_WITH_TIMEOUT(x.activeWindow(), form, patience);
     x.close(form);
@@ -359,5 +370,5 @@ void tst_MessageWindows::closingTheMainWindowExitsWithZero()
     QCOMPARE(program.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_MessageWindows)
-#include "tst_messagewindows.moc"
+QTEST_GUILESS_MAIN(tst_MessageBoxUnderWindowManagers)
+#include "tst_messageboxunderwindowmanagers.moc"
