@@ -217,7 +217,7 @@ desktops-wayland-build: setup
 
 test-desktops-wayland: desktops-wayland-build
 	status=0; for compositor in weston sway kwin gnome; do \
-	    tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) \
+	    tests/wayland/compositors/check-compositor $$compositor $(desktops_wayland_build) \
 	        $(DESKTOP_CLOSES) || status=1; \
 	done; \
 	ctest --test-dir $(desktops_wayland_build) -L closing-messages -j 12 --output-on-failure \
@@ -236,7 +236,7 @@ test-stress: build desktops-wayland-build
 	        --output-on-failure $$repeat || status=1; \
 	    for run in $$(seq $(STRESS_REPEAT)); do \
 	        for compositor in weston sway kwin gnome; do \
-	            tests/desktops/wayland/check-compositor $$compositor $(desktops_wayland_build) 20 \
+	            tests/wayland/compositors/check-compositor $$compositor $(desktops_wayland_build) 20 \
 	                || status=1; \
 	        done; \
 	    done; \

@@ -12,7 +12,7 @@
 start() {
     export WESTON_CONTROL="$work/weston-control"
     XDG_RUNTIME_DIR=$work weston --backend=headless-backend.so --socket=weston \
-        --config="$here/../../wayland/weston.ini" --log="$work/weston.log" \
+        --config="$here/../weston.ini" --log="$work/weston.log" \
         --modules="$build/tests/wayland/weston_seat.so,$tools/weston_control.so" &
     compositor_pid=$!
     export WAYLAND_DISPLAY="$work/weston"
