@@ -226,6 +226,20 @@ void TurnOnPageElements()
         buttons[i].call<void>("click");
 }
 
+// Qt makes the elements for the button's click in its own time, when its event loop next
+// takes the page's events, which may be frames later: the names, the order and the focus go
+// on them once they are there. A page whose elements never come stops asking after about ten
+// seconds of frames.
+EM_BOOL SyncOnceMade(double, void*)
+{
+    static int framesLeft = 600;
+    if (Elements().empty() && --framesLeft > 0)
+        emscripten_request_animation_frame(&SyncOnceMade, nullptr);
+    else
+        SyncElements();
+    return EM_FALSE;
+}
+
 // Qt makes a window's elements when the window shows, past any accessibility event.
 class WindowWatch : public QObject
 {
@@ -247,8 +261,7 @@ protected:
                     emscripten_request_animation_frame(
                         [](double, void*) -> EM_BOOL {
                             TurnOnPageElements();
-                            SyncElements();
-                            return EM_FALSE;
+                            return SyncOnceMade(0, nullptr);
                         },
                         nullptr);
                     return EM_FALSE;
