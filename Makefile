@@ -44,7 +44,8 @@
 #                 chroot (as root); the chroot and its Qt are cached
 # make test-web   the site served on 127.0.0.1 and used in every engine Debian has: Chromium
 #                 (desktop, phone, tablet), Firefox ESR and WebKitGTK; and as an app on a slow
-#                 phone: its progress, a second start offline, an update, installable
+#                 phone: its progress, a second start offline, an update, installable; and
+#                 what Orca says of it in Firefox ESR and Chromium
 
 FUZZ_SECONDS ?= 60
 STRESS_REPEAT ?= 5
@@ -260,6 +261,8 @@ web:
 
 # Side by side: neither judges a time unless asked.
 test-web: web
-	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web
-	web/test-app build/web/site & app=$$!; status=0; \
-	    web/test-site build/web/site || status=1; wait $$app || status=1; exit $$status
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web pkg.addquiz.access
+	@tools/make-locale zh_CN.UTF-8
+	web/test-app build/web/site & app=$$!; web/test-orca build/web/site & orca=$$!; status=0; \
+	    web/test-site build/web/site || status=1; wait $$app || status=1; \
+	    wait $$orca || status=1; exit $$status
