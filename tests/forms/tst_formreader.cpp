@@ -203,6 +203,10 @@ void tst_FormReader::failsWithTheName_data()
                                     << "test, line 4: expected Name = value";
     QTest::newRow("bad section") << QByteArray("[Test TTestForm]\n")
                                  << "test, line 1: expected [Name: Class]";
+    // The generated code declares a field of each name.
+    QTest::newRow("name the code cannot declare")
+        << QByteArray("[Test: TTestForm]\n[Edit 1: TEdit]\n[BitBtn1: TBitBtn]\n")
+        << "test, line 2: expected [Name: Class]";
 }
 
 void tst_FormReader::failsWithTheName()
