@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -98,13 +99,20 @@ std::vector<TDescriptionSection> ParseDescription(std::string_view text, const s
 {
     std::vector<TDescriptionSection> sections;
     std::set<std::string> names;
+    std::vector<std::string> comment;
     int lineNumber = 0;
     while (!text.empty()) {
         auto end = text.find('\n');
         std::string line = Trim(text.substr(0, end));
         text.remove_prefix(end == text.npos ? text.size() : end + 1);
         std::string where = source + ", line " + std::to_string(++lineNumber);
-        if (line.empty() || line[0] == '#')
+        if (line.starts_with('#')) {
+            comment.push_back(Trim(std::string_view(line).substr(1)));
+            continue;
+        }
+        // A comment belongs to the section right below it, with no blank line between.
+        auto above = std::exchange(comment, {});
+        if (line.empty())
             continue;
         if (line.front() == '[') {
             auto colon = line.find(':');
@@ -116,7 +124,7 @@ std::vector<TDescriptionSection> ParseDescription(std::string_view text, const s
                 throw EReadError(where + ": expected [Name: Class]");
             if (!names.insert(name).second)
                 throw EReadError(where + ": a second control named " + name);
-            sections.push_back({where, name, className, {}});
+            sections.push_back({where, name, className, std::move(above), {}});
             continue;
         }
         auto equals = line.find('=');

@@ -40,10 +40,12 @@ private:
     std::string where_, name_, value_;
 };
 
-// One "[Name: Class]" and the lines under it.
+// One "[Name: Class]" and the lines under it; comment holds the comment lines right above it,
+// without their "#".
 struct TDescriptionSection
 {
     std::string where, name, className;
+    std::vector<std::string> comment;
     std::vector<TPropertyLine> properties;
 };
 
