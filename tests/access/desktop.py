@@ -17,6 +17,12 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from says import FORM  # noqa: E402  the window, as the build read its description
+
+# The main window's title.
+MAIN = FORM["Form1"]["Caption"]
+
 
 def wait_until(predicate, timeout, interval=0.05):
     """Polls predicate until it returns something true; that value, or None after timeout."""
@@ -238,7 +244,7 @@ class Desktop:
             # Without a screen reader Qt leaves its AT-SPI bridge off; the test reads the fields.
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.program = self.start("addquiz", [binary], env=env)
-        if not wait_until(lambda: self.windows("Form1"), 20):
+        if not wait_until(lambda: self.windows(MAIN), 20):
             raise RuntimeError("the window did not open:\n" + self.log("addquiz"))
         return self.program
 

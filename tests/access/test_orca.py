@@ -16,6 +16,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from says import FORM, SAYS  # noqa: E402  texts and window, as the C++ tests have them
 
 BINARY = os.environ["ADDQUIZ_BINARY"]
+# The fields' names, as their labels give them.
+A, B, C = (FORM[label]["Caption"] for label in ("Label1", "Label2", "Label3"))
 # What Orca says of the keys themselves.
 KEY_ECHOES = ("空格", "制表符", "左 Shift", "返回键")
 
@@ -66,9 +68,10 @@ class OrcaReadsTheQuiz(unittest.TestCase):
     def test_02_draw_speaks_the_problem_first(self):
         self.say("Tab")
         said = [line for line in self.say("space") if line not in KEY_ECHOES]
-        a, b = self.desktop.field_text("a"), self.desktop.field_text("b")
+        a, b = self.desktop.field_text(A), self.desktop.field_text(B)
         cls = type(self)
-        cls.problem, cls.sum = "%s 加 %s" % (a, b), int(a) + int(b)
+        cls.problem = FORM["Edit2"]["AnnounceAs"].replace("{Edit1}", a).replace("{Edit2}", b)
+        cls.sum = int(a) + int(b)
         # In the program's words, before anything about the focus in c.
         self.assertTrue(said and self.problem in said[0], said)
         self.assertEqual(sum(self.problem in line for line in said), 1, said)
@@ -76,7 +79,7 @@ class OrcaReadsTheQuiz(unittest.TestCase):
     def test_03_problem_is_not_spoken_again_while_tabbing(self):
         # Once round the window, back into c.
         said = self.say("Tab", "Tab", "Tab", "Tab", "Tab")
-        self.assertSpoken("c ", said)
+        self.assertSpoken(C + " ", said)
         self.assertFalse(any(self.problem in line for line in said), said)
 
     def test_04_field_name_comes_before_the_selection_chatter(self):
@@ -84,19 +87,19 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         self.say("shift+Tab")
         self.say(text="45")
         said = [line for line in self.say("shift+Tab") if line not in KEY_ECHOES]
-        self.assertTrue(said and said[0].startswith("a "), said)
+        self.assertTrue(said and said[0].startswith(A + " "), said)
         self.say(text="37")
 
     def test_05_field_value_is_read_whole(self):
         said = self.say("Tab")
-        name = next((i for i, line in enumerate(said) if line.startswith("b ")), None)
+        name = next((i for i, line in enumerate(said) if line.startswith(B + " ")), None)
         self.assertIsNotNone(name, said)
         self.assertSpoken("45", said[name:])
 
     def test_06_typed_answer_is_echoed(self):
         # Out of b, whose 45 stands selected, into c.
         said = [line for line in self.say("Tab") if line not in KEY_ECHOES]
-        self.assertTrue(said and said[0].startswith("c "), said)
+        self.assertTrue(said and said[0].startswith(C + " "), said)
         wrong = str(self.sum + 1)
         said = self.say(text=wrong)
         self.assertEqual([line for line in said if line.isdigit()], list(wrong), said)
@@ -114,11 +117,11 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         self.assertIsNotNone(window)
         parts = list(everything_in(window))
         self.assertEqual(window["role"], "dialog")
-        self.assertEqual(window["description"], "答错了")
+        self.assertEqual(window["description"], SAYS["wrong"])
         self.assertIn("modal", window["states"], window)
         labels = [part for part in parts if part["role"] == "label"]
         self.assertEqual([(label["name"], "showing" in label["states"]) for label in labels],
-                         [("答错了", True)], window)
+                         [(SAYS["wrong"], True)], window)
         focused = [part["name"] for part in parts if "focused" in part["states"]]
         self.assertEqual(focused, ["OK"], window)
         buttons = [part for part in parts if part["role"] == "push button"]
@@ -129,11 +132,11 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         self.say("shift+Tab")
         said = self.say("space")
         # a and b as they show now: 37 and 45.
-        self.assertSpoken("c 82", said)
+        self.assertSpoken(C + " 82", said)
 
     def test_10_second_reveal_is_spoken_again(self):
         said = self.say("space")
-        self.assertSpoken("c 82", said)
+        self.assertSpoken(C + " 82", said)
 
     def test_11_right_answer_is_no_warning(self):
         self.say("Tab")
@@ -147,7 +150,7 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         # From 结果如何？ back to c, then a letter.
         self.say("shift+Tab", "shift+Tab")
         said = self.say(text="x")
-        self.assertSpoken("屁股发痒了吧，输数字哦!", said)
+        self.assertSpoken(SAYS["digitsOnly"], said)
         self.assertFalse(any("警告" in line for line in said), said)
         self.say("Return")
 
