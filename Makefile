@@ -259,9 +259,8 @@ web:
 	@tools/install-packages pkg.addquiz.devel
 	web/build-site build/web/site
 
-# Side by side: neither judges a time unless asked. test-site takes the window's description as
-# the site's build read it (tests/support/says.py).
-# The scripts read the window's description as the build that made the site parsed it.
+# Side by side: none judges a time unless asked. Each takes the window's description as the
+# site's build read it (tests/support/says.py).
 test-web: export ADDQUIZ_BUILD_DIR = build/web/program-jspi
 test-web: web
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web pkg.addquiz.access
