@@ -10,6 +10,7 @@
 // programs), and only exec to window mapped is measured.
 //   bench_startup [--runs N] [--clicks N] [--smoke] [--under WRAPPER] PROGRAM REFERENCE...
 
+#include "formplaces.h"
 #include "idledetector.h"
 #include "processwatch.h"
 #include "programrun.h"
@@ -37,8 +38,9 @@ namespace {
 // 2 ms. A quiet Qt program runs nothing at all but a blinking cursor, 0.4 ms a blink.
 constexpr double idleWindowMs = 200, idleCpuMs = 2;
 
-// Where the form places 随机, 结果如何？ and the answer field c (centres).
-const QPoint drawButton(205, 140), checkButton(357, 140), answerField(468, 198);
+// Where the form places 随机, 结果如何？ and the answer field c (centres), as the build read
+// its description; the references place theirs alike. Read before the first click.
+QPoint drawButton, checkButton, answerField;
 
 // Index 0 is the program, the others its references.
 constexpr size_t program = 0;
@@ -357,6 +359,14 @@ int main(int argc, char** argv)
     }
     const std::vector<QString> programs(args.begin(), args.end());
     const size_t count = programs.size();
+    const auto places = PlacesInTheDescription();
+    if (!places.contains("BitBtn1") || !places.contains("BitBtn2") || !places.contains("Edit3")) {
+        std::fprintf(stderr, "no window description from the build\n");
+        return 1;
+    }
+    drawButton = places["BitBtn1"].center();
+    checkButton = places["BitBtn2"].center();
+    answerField = places["Edit3"].center();
     XServer x;
     if (!x.isRunning()) {
         std::fprintf(stderr, "Xvfb did not start\n");

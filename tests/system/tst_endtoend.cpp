@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "formplaces.h"
 #include "programrun.h"
 #include "xserver.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -23,35 +23,6 @@ constexpr xcb_keysym_t letterA = 0x61;
 
 // Under valgrind each step takes seconds.
 constexpr int patience = 60000;
-
-// Where each control of the window stands in its client area, as its description says.
-QMap<QString, QRect> PlacesInTheDescription()
-{
-    QMap<QString, QRect> places;
-    QFile description(FORM_DESCRIPTION);
-    if (!description.open(QIODevice::ReadOnly))
-        return places;
-    const QRegularExpression section(R"(^\[(\w+):)"), number(R"(^(Left|Top|Width|Height) = (\d+))");
-    QString control;
-    for (const QByteArray& line : description.readAll().split('\n')) {
-        if (auto match = section.match(QString::fromUtf8(line)); match.hasMatch())
-            control = match.captured(1);
-        else if (auto match = number.match(QString::fromUtf8(line)); match.hasMatch()) {
-            QRect& place = places[control];
-            const int value = match.captured(2).toInt();
-            const QString what = match.captured(1);
-            if (what == "Left")
-                place.moveLeft(value);
-            else if (what == "Top")
-                place.moveTop(value);
-            else if (what == "Width")
-                place.setWidth(value);
-            else
-                place.setHeight(value);
-        }
-    }
-    return places;
-}
 
 } // namespace
 
@@ -141,7 +112,8 @@ void tst_EndToEnd::playsARoundAndClosesCleanly()
 {
     QFETCH(bool, underValgrind);
     places = PlacesInTheDescription();
-    QVERIFY2(places.contains("Edit3") && places.contains("BitBtn3"), FORM_DESCRIPTION);
+    QVERIFY2(places.contains("Edit3") && places.contains("BitBtn3"),
+             "no window description from the build");
     XServer x;
     QVERIFY2(x.isRunning(), "Xvfb did not start");
     QTemporaryDir logs;
