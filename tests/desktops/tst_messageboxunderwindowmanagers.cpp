@@ -57,6 +57,7 @@ private:
     bool gone(xcb_window_t box);
     bool stackedAbove(xcb_window_t upper, xcb_window_t lower);
     QString offCentre(xcb_window_t box);
+    QString unsettled(xcb_window_t box);
 
     XServer x;
     std::unique_ptr<WindowManager> manager;
@@ -161,6 +162,19 @@ QString tst_MessageBoxUnderWindowManagers::offCentre(xcb_window_t box)
         .arg(area.height())
         .arg(off.x())
         .arg(off.y());
+}
+
+// Empty once the box stands centred and the program has seen it there; else why not. Read
+// sooner on a busy machine, the box's place was still the window manager's, or the program
+// had not yet seen it placed.
+QString tst_MessageBoxUnderWindowManagers::unsettled(xcb_window_t box)
+{
+    QString off;
+    if (!QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience))
+        return off;
+    if (!x.caughtUp(box, patience))
+        return "the program answered no ping";
+    return {};
 }
 
 void tst_MessageBoxUnderWindowManagers::centredFromTheFirstMessage()
@@ -286,10 +300,8 @@ void tst_MessageBoxUnderWindowManagers::windowManagersMaximiseLeavesItsSizeAndPl
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
     // Its place once it has settled: read sooner on a busy machine, it was the window manager's,
     // 2 pixels off the one the box then took.
-    QString off;
-    QVERIFY2(QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience),
-             qPrintable(off));
-    QVERIFY2(x.caughtUp(box, patience), "the program answered no ping");
+    const QString why = unsettled(box);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QVERIFY2(x.sync(), "the window manager answered no request after the box came up");
     const QRect before = x.frameGeometry(box);
     x.maximise(box);
@@ -316,13 +328,11 @@ void tst_MessageBoxUnderWindowManagers::draggedBoxStaysWhereDropped()
 {
     const xcb_window_t box = openMessage();
     QVERIFY2(box != XCB_WINDOW_NONE, "no message window came up");
-    QString off;
-    QVERIFY2(QTest::qWaitFor([&] { return (off = offCentre(box)).isEmpty(); }, patience),
-             qPrintable(off));
     // The time a user takes to see the box and reach its title bar, from when the program has
     // seen it placed too: a busy machine let it lag behind, and it took the drag for the
     // window manager's late move, which it undoes.
-    QVERIFY2(x.caughtUp(box, patience), "the program answered no ping");
+    const QString why = unsettled(box);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
     QTest::qWait(1000);
     const QRect bar = x.titleBar(box);
     QVERIFY2(bar.height() >= 15, "no title bar to drag the box by");
