@@ -18,13 +18,31 @@
 
 namespace {
 
-// What a screen reader is told, in order, as "said: text" for each notice that shows and
-// "focus: name" for each control that takes the focus. Before Qt 6.8 announcements are
-// notices; Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none.
+// What a screen reader is told, in order, as "said: text" for each announcement and
+// "focus: name" for each control that takes the focus. Before Qt 6.8 an announcement is a
+// notice that shows; from Qt 6.8 on, an announcement event, which offscreen Qt hands only to
+// an update handler, and only once accessibility is on.
 class Told : public QObject
 {
 public:
-    Told() { QApplication::instance()->installEventFilter(this); }
+    Told()
+    {
+        QApplication::instance()->installEventFilter(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        wasActive_ = QAccessible::isActive();
+        QAccessible::setActive(true);
+        listening = this;
+        previous = QAccessible::installUpdateHandler(&Hear);
+#endif
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ~Told() override
+    {
+        QAccessible::installUpdateHandler(previous);
+        listening = nullptr;
+        QAccessible::setActive(wasActive_);
+    }
+#endif
 
     QStringList said() const
     {
@@ -34,8 +52,14 @@ public:
                 texts << line.mid(saidPrefix.size());
         return texts;
     }
-    const QStringList& all() const { return told_; }
-    void clear() { told_.clear(); }
+    const QStringList& all() const
+    {
+        return told_;
+    }
+    void clear()
+    {
+        told_.clear();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -54,11 +78,23 @@ protected:
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void Hear(QAccessibleEvent* event)
+    {
+        if (event->type() == QAccessible::Announcement && listening)
+            listening->told_ << saidPrefix +
+                                    static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        if (previous)
+            previous(event);
+    }
+    static inline Told* listening = nullptr;
+    static inline QAccessible::UpdateHandler previous = nullptr;
+    bool wasActive_ = false;
+#endif
     static inline const QString saidPrefix = QStringLiteral("said: ");
     QStringList told_;
 };
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The notifications among the window's parts, by name: what a screen reader finds there
 // between announcements. Only Qt before 6.8 announces through them.
 QStringList NoticesIn(QWidget* window)
@@ -71,7 +107,6 @@ QStringList NoticesIn(QWidget* window)
             names << child->text(QAccessible::Name);
     return names;
 }
-#endif
 
 } // namespace
 
@@ -180,21 +215,14 @@ void tst_Accessibility::messageWindowReadsAsAStockOne()
 // A child who cannot see the screen hears the new problem first, and then where the cursor is.
 void tst_Accessibility::drawSaysTheProblemBeforeTheFocus()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none");
-#else
     quiz.giveFocus(quiz.drawButton());
     Told told;
     quiz.draw();
     QCOMPARE(told.all(), QStringList({"said: 0 加 3", "focus: c"}));
-#endif
 }
 
 void tst_Accessibility::tabbingSaysNoProblemAgain()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none");
-#else
     Told told;
     quiz.draw();
     told.clear();
@@ -202,7 +230,6 @@ void tst_Accessibility::tabbingSaysNoProblemAgain()
         quiz.press(Qt::Key_Tab);
     QCOMPARE(quiz.focused(), "c");
     QCOMPARE(told.said(), QStringList());
-#endif
 }
 
 void tst_Accessibility::everyChangeIsSaidAnew_data()
@@ -216,9 +243,6 @@ void tst_Accessibility::everyChangeIsSaidAnew_data()
 
 void tst_Accessibility::everyChangeIsSaidAnew()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt 6.8's announcement reaches only an active bridge, and offscreen Qt has none");
-#else
     QFETCH(bool, reveal);
     QFETCH(QString, said);
     Told told;
@@ -239,23 +263,24 @@ void tst_Accessibility::everyChangeIsSaidAnew()
     change();
     change();
     QCOMPARE(told.said(), QStringList({said, said}));
-#endif
 }
 
 // Before Qt 6.8 a notice carries the announcement: it holds that text alone, and it is gone
-// again before the next, so that a screen reader walking the window finds no stale text.
+// again before the next, so that a screen reader walking the window finds no stale text. From
+// Qt 6.8 on, the announcement leaves nothing in the window.
 void tst_Accessibility::noticeStandsForOneAnnouncement()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt 6.8 and later announce without any object in the window");
-#else
     quiz.draw();
-    QCOMPARE(NoticesIn(quiz.window()), QStringList{"0 加 3"});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QStringList afterDraw, afterReveal;
+#else
+    const QStringList afterDraw{"0 加 3"}, afterReveal{"0 加 3", "c 3"};
+#endif
+    QCOMPARE(NoticesIn(quiz.window()), afterDraw);
     quiz.check("4");
     quiz.reveal();
-    QCOMPARE(NoticesIn(quiz.window()), QStringList({"0 加 3", "c 3"}));
+    QCOMPARE(NoticesIn(quiz.window()), afterReveal);
     QTRY_COMPARE_WITH_TIMEOUT(NoticesIn(quiz.window()), QStringList(), 5000);
-#endif
 }
 
 void tst_Accessibility::fieldValueIsReadWhole_data()
