@@ -17,6 +17,7 @@
 #include "forms/private/mainicon.h"
 #include "forms/private/messageboxcache.h"
 #include "forms/private/platformstart.h"
+#include "forms/private/program.h"
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
@@ -148,6 +149,17 @@ TForm* TApplication::MainForm() const
         if (auto* form = dynamic_cast<TForm*>(component))
             return form;
     return nullptr;
+}
+
+std::string ProgramTitle()
+{
+    return Application->Title();
+}
+
+QWidget* ShownMainWindow()
+{
+    TForm* main = Application->MainForm();
+    return main && main->Handle()->isVisible() ? main->Handle() : nullptr;
 }
 
 void TApplication::Run()

@@ -4,11 +4,10 @@
 
 #include "forms/dialogs.h"
 
-#include "forms/application.h"
-#include "forms/form.h"
 #include "forms/private/desktop.h"
 #include "forms/private/messagebox.h"
 #include "forms/private/messageboxcache.h"
+#include "forms/private/program.h"
 #include "forms/private/qtbridge.h"
 
 #include <QApplication>
@@ -17,7 +16,7 @@
 TMessageForm::TMessageForm(const std::string& text, Icon icon)
     // The title goes on the box itself: Qt would append an application display name to
     // every window title, the main window's too.
-    : box_(MessageBoxCache::Take(ToQString(Application->Title()), ToQString(text), icon))
+    : box_(MessageBoxCache::Take(ToQString(ProgramTitle()), ToQString(text), icon))
 {}
 
 TMessageForm::~TMessageForm()
@@ -31,8 +30,8 @@ namespace {
 // that is active, if any.
 QWidget* Owner()
 {
-    if (auto* main = Application->MainForm(); main && main->Handle()->isVisible())
-        return main->Handle();
+    if (QWidget* main = ShownMainWindow())
+        return main;
     return QApplication::activeWindow();
 }
 
