@@ -12,6 +12,7 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -22,6 +23,9 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.remote.command import Command
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
+from display import Display  # noqa: E402
+
 DESKTOP_WINDOW = (1280, 800)
 
 # Marks when the window's canvas first holds pixels, from the start of the navigation.
@@ -143,16 +147,16 @@ class WebKitGTK(SeleniumBrowser):
                        + glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
         if not minibrowser:
             raise Failure("no MiniBrowser of WebKitGTK")
-        self.xvfb = XServer()
+        self.display = Display("1600x1200")
         options = webdriver.WebKitGTKOptions()
         options.binary_location = minibrowser[0]
         options.add_argument("--automation")
         options.set_capability("pageLoadStrategy", "none")
-        os.environ["DISPLAY"] = self.xvfb.display
+        os.environ["DISPLAY"] = self.display.name
         try:
             driver = webdriver.WebKitGTK(executable_path="WebKitWebDriver", options=options)
         except Exception:
-            self.xvfb.stop()
+            self.display.stop()
             raise
         super().__init__(driver)
         driver.set_window_rect(0, 0, *DESKTOP_WINDOW)
@@ -165,22 +169,7 @@ class WebKitGTK(SeleniumBrowser):
         try:
             super().close()
         finally:
-            self.xvfb.stop()
-
-
-class XServer:
-    def __init__(self):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as pipe:
-            self.display = ":" + pipe.readline().strip()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
+            self.display.stop()
 
 
 class Firefox:

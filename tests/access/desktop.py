@@ -18,6 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from display import Display, DisplayError  # noqa: E402
 from says import FORM  # noqa: E402  the window, as the build read its description
 
 # The main window's title.
@@ -99,15 +100,11 @@ class Desktop:
     # --- the session ---------------------------------------------------------------------
 
     def start_display(self):
-        read, write = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start:\n" + self.log("xvfb"))
-        self.env["DISPLAY"] = ":" + number
+        try:
+            self.display = Display("1280x1024", start=self.start)
+        except DisplayError as error:
+            raise RuntimeError(f"{error}:\n{self.log(error.name)}") from None
+        self.env["DISPLAY"] = self.display.name
 
     def start_session_bus(self):
         read, write = os.pipe()
@@ -121,20 +118,12 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def start_window_manager(self):
-        # Openbox marks the root window once it manages windows.
-        def managing():
-            mark = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
-            return mark.returncode == 0 and "window id" in mark.stdout
-
-        # Once in a CI run openbox could not open the display it was given, while other
-        # targets started display servers of their own: it is given a new display once.
-        for attempt in range(2):
-            self.start("openbox", ["openbox", "--sm-disable"])
-            if wait_until(managing, 10):
-                return
-            if attempt == 0:
-                self.start_display()
-        raise RuntimeError("openbox did not start:\n" + self.log("openbox"))
+        try:
+            self.display.start_window_manager(env=self.env)
+        except DisplayError as error:
+            raise RuntimeError(f"{error}:\n{self.log(error.name)}") from None
+        # A fresh display if openbox could not open the first.
+        self.env["DISPLAY"] = self.display.name
 
     def start_sound(self):
         # A sink that plays nowhere; the speech still goes through PulseAudio as on a desktop.
