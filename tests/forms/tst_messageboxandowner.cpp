@@ -259,6 +259,7 @@ void tst_MessageBoxAndOwner::maximisedBoxComesBackAsItWas()
     bool left = false;
     bool back = false;
     bool stayed = false;
+    bool limitedAgain = false;
     WithBox([&](MessageBox& box) {
         before = box.size();
         const StatesTaken taken(box);
@@ -273,11 +274,15 @@ void tst_MessageBoxAndOwner::maximisedBoxComesBackAsItWas()
         // A configure that the compositor sent late must not undo it: it arrives before the
         // compositor's word on a frame painted after it.
         stayed = back && PaintFrames(box, 2) && asItWas();
+        // The limit lifted while it was maximised: back, the window system is told the box's
+        // fixed size again, or a window manager may stretch it.
+        limitedAgain = box.windowHandle()->maximumSize() == box.maximumSize();
         QTest::keyClick(&box, Qt::Key_Return);
     });
     QVERIFY2(left, "the window system never put the box in that state");
     QVERIFY2(back, "the box did not come back to its own state and size");
     QVERIFY2(stayed, "the box left its own state or size again");
+    QVERIFY2(limitedAgain, "the window system was not told the box's size limit again");
     // The next message, in the box kept from this one.
     Qt::WindowStates next = Qt::WindowMaximized;
     WithBox([&](MessageBox& box) {
