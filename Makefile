@@ -44,8 +44,9 @@
 #                 chroot (as root); the chroot and its Qt are cached
 # make test-web   the site served on 127.0.0.1 and used in every engine Debian has: Chromium
 #                 (desktop, phone, tablet), Firefox ESR and WebKitGTK; and as an app on a slow
-#                 phone: its progress, a second start offline, an update, installable; and
-#                 what Orca says of it in Firefox ESR and Chromium
+#                 phone: its progress, a second start offline, an update, installable
+# make test-web-orca  what Orca says of the site in Firefox ESR and Chromium; not in CI: on a
+#                 busy machine Orca misses some of the browsers' focus changes (docs/accessibility.md)
 
 FUZZ_SECONDS ?= 60
 STRESS_REPEAT ?= 5
@@ -259,12 +260,16 @@ web:
 	@tools/install-packages pkg.addquiz.devel
 	web/build-site build/web/site
 
-# Side by side: none judges a time unless asked. Each takes the window's description as the
+# Side by side: neither judges a time unless asked. Each takes the window's description as the
 # site's build read it (tests/support/says.py).
-test-web: export ADDQUIZ_BUILD_DIR = build/web/program-jspi
+.PHONY: test-web-orca
+test-web test-web-orca: export ADDQUIZ_BUILD_DIR = build/web/program-jspi
 test-web: web
+	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web
+	web/test-app build/web/site & app=$$!; status=0; \
+	    web/test-site build/web/site || status=1; wait $$app || status=1; exit $$status
+
+test-web-orca: web
 	@tools/install-packages pkg.addquiz.devel pkg.addquiz.web pkg.addquiz.access
 	@tools/make-locale zh_CN.UTF-8
-	web/test-app build/web/site & app=$$!; web/test-orca build/web/site & orca=$$!; status=0; \
-	    web/test-site build/web/site || status=1; wait $$app || status=1; \
-	    wait $$orca || status=1; exit $$status
+	web/test-orca build/web/site
