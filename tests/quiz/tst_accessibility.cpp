@@ -325,7 +325,8 @@ void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang_data()
 
 // Qt's search for the word at the very end of a text never returns; a screen reader asking
 // for it would leave the window dead. The question runs on a thread of its own, so that a
-// hang fails the test instead of stopping the suite.
+// hang fails the test instead of stopping the suite: after a minute, which no answer takes,
+// however busy the machine (under Wine in a CI run a sentence took more than 5 s).
 void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang()
 {
     QFETCH(QString, text);
@@ -342,8 +343,8 @@ void tst_Accessibility::wordAtTheEndOfAFieldDoesNotHang()
         int end = -1;
         answer->set_value(described->textAtOffset(offset, boundary, &start, &end));
     }).detach();
-    if (word.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        qCritical("textAtOffset did not return within 5 s");
+    if (word.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        qCritical("textAtOffset did not return within a minute");
         std::_Exit(EXIT_FAILURE);
     }
     QCOMPARE(word.get(), QString());
