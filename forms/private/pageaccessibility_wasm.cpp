@@ -97,9 +97,6 @@ val ShadowFocus()
     return root.isNull() ? val::null() : root["activeElement"];
 }
 
-// Each field named as its label names it, and every control of each window that the Tab key
-// reaches in the window's order: the browser's Tab then goes where the window's does, and
-// skips what is hidden.
 // The element that holds a window on the page, with its title bar: Qt names it nothing. A
 // message window is a modal dialog there, named by its caption, as on a desktop; the main
 // window a region named by its caption.
@@ -135,9 +132,13 @@ QWidget* KeyboardWidget()
     return modal ? modal->focusWidget() : nullptr;
 }
 
+// Each field named as its label names it, and every control of each window that the Tab key
+// reaches in the window's order: the browser's Tab then goes where the window's does, and
+// skips what is hidden.
 void SyncElements()
 {
     const auto elements = Elements();
+    const QWidget* keyboard = KeyboardWidget();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
@@ -169,8 +170,7 @@ void SyncElements()
             // control takes the focus, which for a window just shown (c at the start, the
             // box's button) it is not: the page's keys and its screen reader go where the
             // window's focus is.
-            if (widget == KeyboardWidget() && PageFocusIsOurs() &&
-                !ShadowFocus().strictlyEquals(element))
+            if (widget == keyboard && PageFocusIsOurs() && !ShadowFocus().strictlyEquals(element))
                 element.call<void>("focus");
         } while (widget != window);
     }
