@@ -23,6 +23,8 @@ from says import FORM  # noqa: E402  the window, as the build read its descripti
 
 # The main window's title.
 MAIN = FORM["Form1"]["Caption"]
+# What Orca says of the keys themselves, before what a key did.
+KEY_ECHOES = ("空格", "制表符", "左 Shift", "返回键")
 
 
 def wait_until(predicate, timeout, interval=0.05):
@@ -163,6 +165,17 @@ class Desktop:
         user = [] if os.geteuid() == 0 else ["--user", "--map-current-user"]
         self.start("orca", ["unshare", *user, "--pid", "--fork", "--mount-proc", "orca",
                             "--debug-file", os.path.join(self.logs, "orca-debug.txt")])
+
+    def start_with_screen_reader(self):
+        """The whole session a user of Orca has, once Orca says it is on."""
+        self.start_display()
+        self.start_session_bus()
+        self.start_window_manager()
+        self.start_sound()
+        self.start_speech()
+        self.start_screen_reader()
+        if not self.wait_until_spoken("屏幕阅读器启用", 30):
+            raise RuntimeError("Orca did not start:\n" + self.log("orca"))
 
     def spoken(self):
         """What speech-dispatcher has been asked to say, in order, as plain text."""

@@ -10,7 +10,7 @@ import os
 import sys
 import unittest
 
-from desktop import Desktop
+from desktop import KEY_ECHOES, Desktop
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from says import FORM, SAYS  # noqa: E402  texts and window, as the C++ tests have them
@@ -18,8 +18,6 @@ from says import FORM, SAYS  # noqa: E402  texts and window, as the C++ tests ha
 BINARY = os.environ["ADDQUIZ_BINARY"]
 # The fields' names, as their labels give them.
 A, B, C = (FORM[label]["Caption"] for label in ("Label1", "Label2", "Label3"))
-# What Orca says of the keys themselves.
-KEY_ECHOES = ("空格", "制表符", "左 Shift", "返回键")
 
 
 class OrcaReadsTheQuiz(unittest.TestCase):
@@ -28,14 +26,7 @@ class OrcaReadsTheQuiz(unittest.TestCase):
         cls.desktop = Desktop()
         try:
             d = cls.desktop
-            d.start_display()
-            d.start_session_bus()
-            d.start_window_manager()
-            d.start_sound()
-            d.start_speech()
-            d.start_screen_reader()
-            if not d.wait_until_spoken("屏幕阅读器启用", 30):
-                raise RuntimeError("Orca did not start:\n" + d.log("orca"))
+            d.start_with_screen_reader()
             heard = len(d.spoken())
             d.start_program(BINARY)
             cls.at_start = d.wait_for_quiet(heard, quiet=2)
